@@ -1,0 +1,59 @@
+// Anti-aliased filling and stroking of paths into a premultiplied pixel buffer.
+// Coverage is exact area per pixel (paths are flattened to lines first); every pixel is
+// composited "source over" once per call. Everything is clipped to the buffer, and any
+// input (empty, degenerate, huge or non-finite coordinates) is drawn soundly or not at all.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "swf/raster/geometry.h"
+#include "swf/raster/paint.h"
+#include "swf/raster/pixel.h"
+
+namespace tovra::raster {
+
+enum class FillRule : std::uint8_t { kEvenOdd, kNonZero };
+
+struct RasterOptions {
+  bool anti_alias = true;  // off: a pixel is painted fully when at least half covered
+};
+
+// One fill of a shape layer that is drawn together with its neighbours (see FillShared).
+struct SharedFill {
+  const Path* path = nullptr;
+  FillRule rule = FillRule::kEvenOdd;
+  Paint paint;
+};
+
+// Keeps scratch memory between calls: drawing many shapes and glyphs through one
+// Rasterizer allocates nothing once it has warmed up. Not for use by two threads at once.
+class Rasterizer {
+ public:
+  void Fill(PixelBuffer& target, const Path& path, FillRule rule, const Paint& paint,
+            const RasterOptions& options = {});
+
+  // Several fills in one pass: where fills share an edge, each takes its share of the
+  // pixel's coverage, so no background shows through a seam between two fills.
+  void FillShared(PixelBuffer& target, std::span<const SharedFill> fills,
+                  const RasterOptions& options = {});
+
+  // Round caps and round joins; `width` in device pixels (the caller applies any
+  // minimum). A subpath that ends with Close is stroked as a closed loop.
+  void Stroke(PixelBuffer& target, const Path& path, double width, const Paint& paint,
+              const RasterOptions& options = {});
+
+ private:
+  std::vector<float> cells_;
+  std::vector<Pixel> span_;
+  std::vector<Point> points_;
+  Path outline_;
+};
+
+// One-off conveniences over a temporary Rasterizer.
+void Fill(PixelBuffer& target, const Path& path, FillRule rule, const Paint& paint,
+          const RasterOptions& options = {});
+void Stroke(PixelBuffer& target, const Path& path, double width, const Paint& paint,
+            const RasterOptions& options = {});
+
+}  // namespace tovra::raster
