@@ -1,0 +1,160 @@
+#include "swf/player/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "swf/player/draw_paint.h"
+#include "swf/player/draw_view.h"
+#include "swf/player/player.h"
+
+namespace tovra::player {
+namespace {
+
+// Glyph outlines live on a square of this many units per text height.
+constexpr double kEmSquare = 1024;
+// Strokes never get thinner than one device pixel, however far they are scaled down.
+constexpr double kMinStrokePixels = 1;
+// Shown when neither the host nor the movie sets a background colour.
+constexpr swf::Rgba kDefaultBackground{255, 255, 255, 255};
+
+void TransformInto(const raster::Path& from, const raster::Transform& t, raster::Path& to) {
+  to.verbs.assign(from.verbs.begin(), from.verbs.end());
+  to.points.resize(from.points.size());
+  for (std::size_t i = 0; i < from.points.size(); ++i) to.points[i] = t.Apply(from.points[i]);
+}
+
+class TreeDrawer {
+ public:
+  TreeDrawer(const Player& player, DrawCache& cache, raster::PixelBuffer& target)
+      : dictionary_(player.dictionary()), cache_(cache), target_(target) {
+    options_.anti_alias = player.settings().quality != Quality::kLow &&
+                          player.settings().quality != Quality::kAutoLow;
+    smooth_bitmaps_ = SmoothBitmaps(player.settings());
+  }
+
+  void DrawTimeline(const Timeline& timeline, const raster::Transform& world,
+                    const raster::ColorTransform& ct) {
+    for (const auto& [depth, object] : timeline.display_list) {
+      // A clipping layer's own shape is never shown; clipping itself is not applied.
+      if (object.clip_depth != 0) continue;
+      const raster::Transform object_world = ToTransform(object.matrix).Then(world);
+      const raster::ColorTransform object_ct = ct.After(ToColorTransform(object.color_transform));
+      if (object.timeline) {
+        DrawTimeline(*object.timeline, object_world, object_ct);
+        continue;
+      }
+      const Character* character = dictionary_.Find(object.character_id);
+      if (!character) continue;
+      if (const auto* shape = std::get_if<const swf::DefineShape*>(character)) {
+        DrawShape((*shape)->shape, object_world, object_ct);
+      } else if (const auto* text = std::get_if<const swf::DefineText*>(character)) {
+        DrawText(**text, object_world, object_ct);
+      }
+    }
+  }
+
+ private:
+  const Outline& OutlineOf(const swf::Shape& shape) {
+    auto found = cache_.outlines.find(&shape);
+    if (found == cache_.outlines.end()) found = cache_.outlines.emplace(&shape, BuildOutline(shape)).first;
+    return found->second;
+  }
+
+  void DrawShape(const swf::Shape& shape, const raster::Transform& world, const raster::ColorTransform& ct) {
+    for (const OutlineLayer& layer : OutlineOf(shape).layers) {
+      DrawFills(layer, world, ct);
+      DrawStrokes(layer, world, ct);
+    }
+  }
+
+  // All fills of a layer go down in one pass, so that fills meeting along an edge leave
+  // no seam of background between them.
+  void DrawFills(const OutlineLayer& layer, const raster::Transform& world, const raster::ColorTransform& ct) {
+    if (layer.fills.empty()) return;
+    if (cache_.fill_paths.size() < layer.fills.size()) cache_.fill_paths.resize(layer.fills.size());
+    cache_.shared_fills.clear();
+    for (std::size_t i = 0; i < layer.fills.size(); ++i) {
+      const OutlineFill& fill = layer.fills[i];
+      if (fill.style < 1 || fill.style > layer.styles->fills.size()) continue;
+      auto paint = FillPaint(layer.styles->fills[fill.style - 1], world, ct, dictionary_, smooth_bitmaps_);
+      if (!paint) continue;
+      TransformInto(fill.path, world, cache_.fill_paths[i]);
+      cache_.shared_fills.push_back({&cache_.fill_paths[i], raster::FillRule::kEvenOdd, *paint});
+    }
+    cache_.rasterizer.FillShared(target_, cache_.shared_fills, options_);
+  }
+
+  void DrawStrokes(const OutlineLayer& layer, const raster::Transform& world, const raster::ColorTransform& ct) {
+    if (layer.strokes.empty()) return;
+    // Widths scale with the transform's area scale: exact for uniform scaling.
+    const double scale = std::sqrt(std::abs(world.Determinant()));
+    for (const OutlineStroke& stroke : layer.strokes) {
+      if (stroke.style < 1 || stroke.style > layer.styles->lines.size()) continue;
+      const swf::LineStyle& line = layer.styles->lines[stroke.style - 1];
+      const double width = std::max(kMinStrokePixels, line.width * scale);
+      TransformInto(stroke.path, world, cache_.device_path);
+      cache_.rasterizer.Stroke(target_, cache_.device_path, width,
+                               raster::SolidPaint{PaintColor(line.color, ct)}, options_);
+    }
+  }
+
+  void DrawText(const swf::DefineText& text, const raster::Transform& world, const raster::ColorTransform& ct) {
+    const raster::Transform text_world = ToTransform(text.matrix).Then(world);
+    const Font* font = nullptr;
+    double height = 0, x = 0, y = 0;
+    swf::Rgba color;
+    for (const swf::TextRecord& record : text.records) {
+      if (record.font_id) {
+        const Character* character = dictionary_.Find(*record.font_id);
+        font = character ? std::get_if<Font>(character) : nullptr;
+        height = record.height;
+      }
+      if (record.color) color = *record.color;
+      if (record.x) x = *record.x;
+      if (record.y) y = *record.y;
+      const raster::SolidPaint paint{PaintColor(color, ct)};
+      for (const swf::GlyphEntry& entry : record.glyphs) {
+        if (font && font->glyphs && entry.index < font->glyphs->size()) {
+          const double em = height / kEmSquare;
+          const raster::Transform glyph_world = raster::Transform{em, 0, 0, em, x, y}.Then(text_world);
+          DrawGlyph((*font->glyphs)[entry.index], glyph_world, paint);
+        }
+        x += entry.advance;
+      }
+    }
+  }
+
+  // A glyph is one solid region in the text colour, whichever fill index its edges name.
+  void DrawGlyph(const swf::Shape& glyph, const raster::Transform& world, const raster::SolidPaint& paint) {
+    for (const OutlineLayer& layer : OutlineOf(glyph).layers) {
+      for (const OutlineFill& fill : layer.fills) {
+        TransformInto(fill.path, world, cache_.device_path);
+        cache_.rasterizer.Fill(target_, cache_.device_path, raster::FillRule::kEvenOdd, paint, options_);
+      }
+    }
+  }
+
+  const Dictionary& dictionary_;
+  DrawCache& cache_;
+  raster::PixelBuffer& target_;
+  raster::RasterOptions options_;
+  bool smooth_bitmaps_ = false;
+};
+
+}  // namespace
+
+void DrawMovie(const Player& player, std::shared_ptr<DrawCache>& cache, raster::PixelBuffer& target) {
+  if (!cache) cache = std::make_shared<DrawCache>();
+  const Settings& settings = player.settings();
+  if (settings.window_mode == WindowMode::kTransparent) {
+    target.Clear(raster::kTransparent);
+  } else {
+    const swf::Rgba bg = settings.background.value_or(player.background().value_or(kDefaultBackground));
+    target.Clear(raster::Premultiply({bg.r, bg.g, bg.b, 255}));
+  }
+  const raster::Transform view = StageToDevice(settings, player.stage(), target.width, target.height);
+  TreeDrawer(player, *cache, target).DrawTimeline(player.root(), view, raster::ColorTransform{});
+}
+
+}  // namespace tovra::player

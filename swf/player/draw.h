@@ -1,0 +1,29 @@
+// Drawing the display tree into a pixel buffer: the body of Player::Draw.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "swf/player/draw_outline.h"
+#include "swf/raster/raster.h"
+
+namespace tovra::player {
+
+class Player;
+
+// What drawing keeps between frames: each shape's and glyph's outline, built at its
+// first use (characters never change once loaded), and the rasteriser's and the
+// transformed path's memory, so that a frame allocates next to nothing.
+struct DrawCache {
+  std::unordered_map<const swf::Shape*, Outline> outlines;
+  raster::Rasterizer rasterizer;
+  raster::Path device_path;
+  std::vector<raster::Path> fill_paths;
+  std::vector<raster::SharedFill> shared_fills;
+};
+
+// Draws `player`'s current frame over the whole of `target` (the player's box).
+// `cache` is created at the first call and reused after.
+void DrawMovie(const Player& player, std::shared_ptr<DrawCache>& cache, raster::PixelBuffer& target);
+
+}  // namespace tovra::player
