@@ -2,7 +2,7 @@
 // Deterministic (the same Movie always gives the same bytes), with the smallest
 // bit widths that hold each group of values. A value the format cannot hold
 // (an edge longer than 17 bits, more than 255 styles in a DefineShape, ...)
-// throws FormatError with the offset in the output where it would have gone.
+// throws FormatError with the offset inside the record being written.
 #pragma once
 
 #include <cstdint>
