@@ -42,7 +42,9 @@ class Dictionary {
  public:
   // Reads every definition tag of `movie` (top level only: sprites hold none),
   // decoding bitmaps. `movie` must outlive the dictionary and stay where it is.
-  // Throws swf::FormatError for a bitmap whose data cannot be decoded.
+  // A bitmap that cannot be decoded becomes one transparent pixel (the rest of
+  // the movie still plays) and leaves a line in warnings(). A second definition
+  // of an id is ignored: the first one stands.
   explicit Dictionary(const swf::Movie& movie);
   Dictionary(const Dictionary&) = delete;
   Dictionary& operator=(const Dictionary&) = delete;
@@ -53,15 +55,18 @@ class Dictionary {
   const TimelineDefinition* FindSprite(std::uint16_t id) const;
 
   const TimelineDefinition& main_timeline() const { return main_timeline_; }
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
   std::unordered_map<std::uint16_t, Character> characters_;
   std::unordered_map<std::uint16_t, Bitmap> bitmaps_;
   std::unordered_map<std::uint16_t, TimelineDefinition> sprites_;
   TimelineDefinition main_timeline_;
+  std::vector<std::string> warnings_;
 };
 
 // Splits a tag list (top level or a sprite's) into frames at each ShowFrame.
+// Tags after the last ShowFrame make one more frame; an empty list one empty frame.
 TimelineDefinition SplitFrames(const std::vector<swf::Tag>& tags);
 
 }  // namespace tovra::player

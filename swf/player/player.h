@@ -31,6 +31,8 @@ class Player {
   // A plain SWF file, played with the default Settings.
   static Player FromMovie(std::span<const std::uint8_t> file,
                           const Settings& settings = Settings{});
+  // A movie already read (tools and tests that build movies in memory).
+  static Player FromMovie(swf::Movie movie, const Settings& settings = Settings{});
 
   Player(Player&&) noexcept;
   Player& operator=(Player&&) noexcept;

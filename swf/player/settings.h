@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "swf/format/stored_state.h"
 #include "swf/format/types.h"
 
 namespace tovra::player {
@@ -25,5 +26,10 @@ struct Settings {
   HorizontalAlign align_x = HorizontalAlign::kCentre;
   VerticalAlign align_y = VerticalAlign::kCentre;
 };
+
+// The stored texts are matched without regard to case, as the control does; an
+// unknown text keeps the default. A background that is not "RRGGBB" or "#RRGGBB"
+// in hexadecimal is ignored, leaving the movie's own.
+Settings SettingsFromStored(const swf::PlayerSettings& stored);
 
 }  // namespace tovra::player
