@@ -27,6 +27,10 @@ struct Transform {
   double Determinant() const { return a * d - b * c; }
 };
 
+// Which points a closed path covers: an odd number of crossings on a ray from the
+// point, or a non-zero sum of the crossings' directions.
+enum class FillRule : std::uint8_t { kEvenOdd, kNonZero };
+
 enum class PathVerb : std::uint8_t { kMove, kLine, kQuad, kClose };
 
 // Subpaths of straight lines and quadratic curves. kMove and kLine take one point,

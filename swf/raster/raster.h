@@ -7,13 +7,13 @@
 #include <span>
 #include <vector>
 
+#include "swf/raster/coverage.h"
+#include "swf/raster/flatten.h"
 #include "swf/raster/geometry.h"
 #include "swf/raster/paint.h"
 #include "swf/raster/pixel.h"
 
 namespace tovra::raster {
-
-enum class FillRule : std::uint8_t { kEvenOdd, kNonZero };
 
 struct RasterOptions {
   bool anti_alias = true;  // off: a pixel is painted fully when at least half covered
@@ -44,10 +44,14 @@ class Rasterizer {
               const RasterOptions& options = {});
 
  private:
-  std::vector<float> cells_;
-  std::vector<Pixel> span_;
-  std::vector<Point> points_;
-  Path outline_;
+  void FillFlat(PixelBuffer& target, const FlatPath& path, FillRule rule, const Paint& paint,
+                const RasterOptions& options);
+
+  FlatPath flat_;
+  FlatPath outline_;
+  CoverageGrid grid_;
+  std::vector<Coverage> coverage_;
+  std::vector<Pixel> shade_;
 };
 
 // One-off conveniences over a temporary Rasterizer.

@@ -1,9 +1,29 @@
 #include "swf/raster/raster.h"
 
-namespace tovra::raster {
+#include "swf/raster/paint_row.h"
+#include "swf/raster/stroke_outline.h"
 
-void Rasterizer::Fill(PixelBuffer&, const Path&, FillRule, const Paint&,
-                      const RasterOptions&) {}
+namespace tovra::raster {
+namespace {
+
+// Curves are worth flattening finely only where they can show.
+DeviceBox VisibleBox(const PixelBuffer& target) {
+  return {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+}
+
+bool Drawable(const PixelBuffer& target) {
+  return target.width > 0 && target.height > 0 &&
+         target.pixels.size() >= static_cast<std::size_t>(target.width) * target.height;
+}
+
+}  // namespace
+
+void Rasterizer::Fill(PixelBuffer& target, const Path& path, FillRule rule,
+                      const Paint& paint, const RasterOptions& options) {
+  if (!Drawable(target) || !PaintsAnything(paint)) return;
+  if (!Flatten(path, VisibleBox(target), flat_)) return;
+  FillFlat(target, flat_, rule, paint, options);
+}
 
 void Rasterizer::FillShared(PixelBuffer& target, std::span<const SharedFill> fills,
                             const RasterOptions& options) {
@@ -12,8 +32,27 @@ void Rasterizer::FillShared(PixelBuffer& target, std::span<const SharedFill> fil
   }
 }
 
-void Rasterizer::Stroke(PixelBuffer&, const Path&, double, const Paint&,
-                        const RasterOptions&) {}
+void Rasterizer::Stroke(PixelBuffer& target, const Path& path, double width,
+                        const Paint& paint, const RasterOptions& options) {
+  if (!Drawable(target) || !PaintsAnything(paint)) return;
+  if (!Flatten(path, VisibleBox(target), flat_)) return;
+  BuildStrokeOutline(flat_, width, outline_);
+  FillFlat(target, outline_, FillRule::kNonZero, paint, options);
+}
+
+void Rasterizer::FillFlat(PixelBuffer& target, const FlatPath& path, FillRule rule,
+                          const Paint& paint, const RasterOptions& options) {
+  if (path.subpaths.empty()) return;
+  if (!grid_.Reset(path.bounds, target.width, target.height)) return;
+  grid_.AddPath(path);
+  coverage_.resize(grid_.Right() - grid_.Left());
+  for (int y = grid_.Top(); y < grid_.Bottom(); ++y) {
+    int first = 0, last = 0;
+    if (!grid_.TakeRow(y, rule, options.anti_alias, coverage_.data(), first, last)) continue;
+    int x = grid_.Left() + first;
+    PaintRow(target.Row(y) + x, x, y, coverage_.data() + first, last - first, paint, shade_);
+  }
+}
 
 void Fill(PixelBuffer& target, const Path& path, FillRule rule, const Paint& paint,
           const RasterOptions& options) {

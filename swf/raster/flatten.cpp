@@ -1,0 +1,119 @@
+#include "swf/raster/flatten.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovra::raster {
+namespace {
+
+// A curve needs more lines than this only when it is far larger than any screen.
+constexpr int kMaxCurveSteps = 512;
+
+Point Limit(Point p) {
+  return {std::clamp(p.x, -kCoordinateLimit, kCoordinateLimit),
+          std::clamp(p.y, -kCoordinateLimit, kCoordinateLimit)};
+}
+
+bool Outside(Point a, Point b, Point c, const DeviceBox& box) {
+  return (a.x <= box.x0 && b.x <= box.x0 && c.x <= box.x0) ||
+         (a.x >= box.x1 && b.x >= box.x1 && c.x >= box.x1) ||
+         (a.y <= box.y0 && b.y <= box.y0 && c.y <= box.y0) ||
+         (a.y >= box.y1 && b.y >= box.y1 && c.y >= box.y1);
+}
+
+// Uniform steps: the largest distance between a quadratic and a chord over a parameter
+// step h is |p0 - 2 p1 + p2| h^2 / 4.
+int CurveSteps(Point p0, Point p1, Point p2) {
+  double dx = p0.x - 2 * p1.x + p2.x;
+  double dy = p0.y - 2 * p1.y + p2.y;
+  double n = std::ceil(std::sqrt(std::hypot(dx, dy) / (4 * kFlatnessPx)));
+  return static_cast<int>(std::clamp(n, 1.0, static_cast<double>(kMaxCurveSteps)));
+}
+
+}  // namespace
+
+bool Flatten(const Path& path, const DeviceBox& visible, FlatPath& out) {
+  out.Clear();
+  for (Point p : path.points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  }
+  std::size_t next_point = 0;
+  auto take = [&]() -> Point {
+    // A truncated path (verbs without their points) reads the origin instead.
+    return next_point < path.points.size() ? Limit(path.points[next_point++]) : Point{};
+  };
+  auto open_subpath = [&](Point start) {
+    out.subpaths.push_back({static_cast<int>(out.points.size()), 0, false, false});
+    out.points.push_back(start);
+  };
+  auto current = [&]() -> FlatPath::Subpath* {
+    if (out.subpaths.empty() || out.subpaths.back().end != 0) return nullptr;
+    return &out.subpaths.back();
+  };
+  auto finish = [&](bool closed) {
+    if (FlatPath::Subpath* s = current()) {
+      s->end = static_cast<int>(out.points.size());
+      s->closed = closed;
+    }
+  };
+
+  for (PathVerb verb : path.verbs) {
+    switch (verb) {
+      case PathVerb::kMove:
+        finish(false);
+        open_subpath(take());
+        break;
+      case PathVerb::kLine: {
+        Point p = take();
+        if (!current()) open_subpath({});
+        current()->has_segments = true;
+        out.points.push_back(p);
+        break;
+      }
+      case PathVerb::kQuad: {
+        Point c = take();
+        Point e = take();
+        if (!current()) open_subpath({});
+        current()->has_segments = true;
+        Point s = out.points.back();
+        int steps = Outside(s, c, e, visible) ? 1 : CurveSteps(s, c, e);
+        for (int i = 1; i < steps; ++i) {
+          double t = static_cast<double>(i) / steps;
+          double u = 1 - t;
+          out.points.push_back({u * u * s.x + 2 * u * t * c.x + t * t * e.x,
+                                u * u * s.y + 2 * u * t * c.y + t * t * e.y});
+        }
+        out.points.push_back(e);
+        break;
+      }
+      case PathVerb::kClose: {
+        FlatPath::Subpath* s = current();
+        if (!s) break;
+        Point start = out.points[s->begin];
+        finish(true);
+        // Drawing may go on from where the closed subpath started.
+        open_subpath(start);
+        break;
+      }
+    }
+  }
+  finish(false);
+  // Drop the empty subpaths a Close or MoveTo leaves behind.
+  std::erase_if(out.subpaths, [](const FlatPath::Subpath& s) { return !s.has_segments; });
+
+  bool first = true;
+  for (const FlatPath::Subpath& s : out.subpaths) {
+    for (int i = s.begin; i < s.end; ++i) {
+      Point p = out.points[i];
+      if (first) out.bounds = {p.x, p.y, p.x, p.y};
+      first = false;
+      out.bounds.x0 = std::min(out.bounds.x0, p.x);
+      out.bounds.y0 = std::min(out.bounds.y0, p.y);
+      out.bounds.x1 = std::max(out.bounds.x1, p.x);
+      out.bounds.y1 = std::max(out.bounds.y1, p.y);
+    }
+  }
+  return true;
+}
+
+}  // namespace tovra::raster
