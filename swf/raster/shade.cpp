@@ -38,10 +38,6 @@ unsigned FractionFactor(double u) {
   return static_cast<unsigned>((u - std::floor(u)) * kFullFactor);
 }
 
-Pixel Lerp(Pixel a, Pixel b, unsigned factor_b) {
-  return ScalePixel(a, kFullFactor - factor_b) + ScalePixel(b, factor_b);
-}
-
 // Colour transforms that only scale alpha are the common fade; in premultiplied form
 // they scale every channel alike, with no division.
 bool ScalesAlphaOnly(const ColorTransform& c) {
@@ -90,9 +86,9 @@ void ShadeBitmap(const BitmapPaint& paint, int x, int y, int count, Pixel* out) 
       int y0 = Place(iv, h, paint.repeat), y1 = Place(iv + 1, h, paint.repeat);
       unsigned fx = FractionFactor(u);
       unsigned fy = FractionFactor(v);
-      Pixel top = Lerp(image.At(x0, y0), image.At(x1, y0), fx);
-      Pixel bottom = Lerp(image.At(x0, y1), image.At(x1, y1), fx);
-      out[i] = Lerp(top, bottom, fy);
+      Pixel top = LerpPixel(image.At(x0, y0), image.At(x1, y0), fx);
+      Pixel bottom = LerpPixel(image.At(x0, y1), image.At(x1, y1), fx);
+      out[i] = LerpPixel(top, bottom, fy);
     }
   } else {
     for (int i = 0; i < count; ++i, u += m.a, v += m.b) {

@@ -10,9 +10,11 @@ namespace {
 // Points closer than this are one point: a direction between them means nothing.
 constexpr double kSamePoint = 1e-9;
 // Arcs are cut into chords no further than this from the circle.
-constexpr double kArcFlatnessPx = 0.05;
+constexpr double kArcFlatnessPx = 0.02;
 // More arc steps than this only for pens far larger than any screen.
 constexpr int kMaxArcSteps = 256;
+// Even the smallest pen's arcs take steps of at most a quarter turn.
+constexpr double kMaxArcStep = std::numbers::pi / 2;
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
@@ -28,7 +30,7 @@ class OutlineWriter {
  public:
   OutlineWriter(double radius, FlatPath& out) : radius_(radius), out_(out) {
     double step = 2 * std::acos(std::max(-1.0, 1 - kArcFlatnessPx / radius));
-    max_step_ = std::max(step, 2 * std::numbers::pi / kMaxArcSteps);
+    max_step_ = std::clamp(step, 2 * std::numbers::pi / kMaxArcSteps, kMaxArcStep);
   }
 
   void Begin() {
@@ -39,10 +41,16 @@ class OutlineWriter {
 
   // From centre + from * r round to centre + rotated(from, angle) * r; `from` is a unit
   // vector. Every arc of one outline turns the same way, so the contours all wind alike.
+  // The points between the ends sit a little outside the circle, just enough that each
+  // chord's triangle has the area of its circular sector: round caps and dots keep their
+  // true area instead of shrinking to an inscribed polygon.
   void Arc(Point centre, Point from, double angle) {
     int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(angle) / max_step_)));
+    double h = std::fabs(angle) / steps;
+    double outer = h > 0 ? radius_ * std::sqrt(h / std::sin(h)) : radius_;
     for (int k = 0; k <= steps; ++k) {
-      Add(centre + Rotate(from, angle * k / steps) * radius_);
+      double r = (k == 0 || k == steps) ? radius_ : outer;
+      Add(centre + Rotate(from, angle * k / steps) * r);
     }
   }
 
