@@ -1,0 +1,21 @@
+// The driver's commands: what the end-to-end tests can only see from inside Windows.
+// Each prints plain "key=value" lines on stdout for the host side to read and returns
+// the driver's exit code.
+#pragma once
+
+namespace tovra::e2e {
+
+// run-watch TIMEOUT_MS PROGRAM [ARGUMENTS]: starts PROGRAM with the command line
+// `"PROGRAM" ARGUMENTS` (ARGUMENTS as one text, exactly as given), records every top-level
+// window the process owns while it runs, and reports how and when it ended. A process
+// still running after TIMEOUT_MS is ended by the driver.
+int RunWatch(int argc, wchar_t** argv);
+
+// hold-window TITLE SECONDS: shows a top-level window with TITLE at a known place and
+// keeps it for SECONDS, reporting every message that would mean someone else touched it.
+int HoldWindow(int argc, wchar_t** argv);
+
+// window-info TITLE: reports the top-level window with TITLE, or "absent".
+int WindowInfo(int argc, wchar_t** argv);
+
+}  // namespace tovra::e2e
