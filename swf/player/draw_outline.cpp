@@ -64,12 +64,17 @@ void AppendEdge(raster::Path& path, const Edge& edge) {
   }
 }
 
-// Joins a fill's edges end to start into contours. The edges of a well-formed region
-// always close up; a damaged shape may leave open chains, which filling closes.
+// Joins a fill's edges into closed contours. Edges are joined at either end: even-odd
+// filling does not depend on direction, and so a shape whose edges name their fills on
+// the wrong sides still closes up. A damaged shape may leave open chains, which
+// filling closes.
 raster::Path LinkContours(const std::vector<Edge>& edges) {
   auto key = [](Point p) { return std::pair{p.x, p.y}; };
-  std::multimap<std::pair<double, double>, std::size_t> by_start;
-  for (std::size_t i = 0; i < edges.size(); ++i) by_start.emplace(key(edges[i].from), i);
+  std::multimap<std::pair<double, double>, std::size_t> by_end;  // both ends of each edge
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    by_end.emplace(key(edges[i].from), i);
+    by_end.emplace(key(edges[i].to), i);
+  }
   std::vector<bool> used(edges.size(), false);
   raster::Path path;
   for (std::size_t first = 0; first < edges.size(); ++first) {
@@ -80,13 +85,16 @@ raster::Path LinkContours(const std::vector<Edge>& edges) {
     AppendEdge(path, edges[first]);
     Point end = edges[first].to;
     while (end != start) {
-      auto [lo, hi] = by_start.equal_range(key(end));
-      auto next = std::find_if(lo, hi, [&](const auto& entry) { return !used[entry.second]; });
+      auto [lo, hi] = by_end.equal_range(key(end));
+      // Prefer an edge that starts here, so well-formed contours keep their direction.
+      auto next = std::find_if(lo, hi, [&](const auto& e) { return !used[e.second] && edges[e.second].from == end; });
+      if (next == hi) next = std::find_if(lo, hi, [&](const auto& e) { return !used[e.second]; });
       if (next == hi) break;
       used[next->second] = true;
-      AppendEdge(path, edges[next->second]);
-      end = edges[next->second].to;
-      by_start.erase(next);
+      const Edge& edge = edges[next->second];
+      const Edge oriented = edge.from == end ? edge : edge.Reversed();
+      AppendEdge(path, oriented);
+      end = oriented.to;
     }
     path.Close();
   }

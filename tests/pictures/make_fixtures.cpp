@@ -181,6 +181,8 @@ Movie Shapes() {
     misc.shape.records.push_back(StraightEdge{-Px(35), 0});
   }
   // Two fills meeting along one edge that carries both: no seam may show between them.
+  // The shared edge names its fills on the wrong sides; the reference player fills both
+  // squares whole all the same.
   misc.shape.records.push_back(Select(0, 3, 0, Px(10), Px(120)));
   misc.shape.records.push_back(StraightEdge{Px(30), 0});
   misc.shape.records.push_back(Select(3, 1, 0, Px(40), Px(120)));  // the shared edge
@@ -312,8 +314,8 @@ std::vector<Shape> Glyphs() {
   return {
       // 0 "T"
       Glyph({{{50, -700}, {650, -700}, {650, -580}, {410, -580}, {410, 0}, {290, 0}, {290, -580}, {50, -580}}}),
-      // 1 "O": outer and inner contours, the hole by even-odd
-      Glyph({{{100, -350}, {350, -720}, {600, -350}, {350, 20}}, {{230, -350}, {350, -560}, {470, -350}, {350, -140}}}, true),
+      // 1 "O": the inner contour runs the other way, as outline fonts draw holes
+      Glyph({{{100, -350}, {350, -720}, {600, -350}, {350, 20}}, {{230, -350}, {350, -140}, {470, -350}, {350, -560}}}, true),
       // 2 "L"
       Glyph({{{80, -700}, {200, -700}, {200, -120}, {560, -120}, {560, 0}, {80, 0}}}),
       // 3 a triangle reaching below the baseline
