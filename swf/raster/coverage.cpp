@@ -1,13 +1,14 @@
 #include "swf/raster/coverage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace tovra::raster {
 namespace {
 
-constexpr int kUntouchedMin = 1 << 30;
-constexpr int kUntouchedMax = -1;
+constexpr int kBitsPerWord = 64;
+constexpr double kFlatLine = 1e-12;
 
 Coverage ToCoverage(double winding, FillRule rule, bool anti_alias) {
   double a = std::fabs(winding);
@@ -22,16 +23,23 @@ Coverage ToCoverage(double winding, FillRule rule, bool anti_alias) {
   return static_cast<Coverage>(c * kFullCoverage + 0.5);
 }
 
+void Emit(std::vector<CoverageSpan>& spans, int x, int length, Coverage level) {
+  if (level == 0 || length <= 0) return;
+  if (!spans.empty()) {
+    CoverageSpan& last = spans.back();
+    if (last.level == level && last.x + last.length == x) {
+      last.length += length;
+      return;
+    }
+  }
+  spans.push_back({x, length, level});
+}
+
 }  // namespace
 
 bool CoverageGrid::Reset(const DeviceBox& bounds, int width, int height) {
   // Leave no trace of a previous path whose rows were not all taken.
-  for (int y = y0_; y < y1_; ++y) {
-    int r = y - y0_;
-    if (touched_min_[r] <= touched_max_[r]) {
-      std::fill(Cells(y) + touched_min_[r], Cells(y) + touched_max_[r] + 1, 0.0f);
-    }
-  }
+  for (int y = y0_; y < y1_; ++y) ClearRow(y - y0_);
   auto clamp_index = [](double v, int limit) {
     return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
   };
@@ -43,12 +51,24 @@ bool CoverageGrid::Reset(const DeviceBox& bounds, int width, int height) {
     x0_ = y0_ = x1_ = y1_ = 0;
     return false;
   }
-  stride_ = x1_ - x0_ + 1;  // one spare cell on the right takes the last carry
-  std::size_t size = static_cast<std::size_t>(stride_) * (y1_ - y0_);
-  if (cells_.size() < size) cells_.resize(size, 0.0f);
-  touched_min_.assign(y1_ - y0_, kUntouchedMin);
-  touched_max_.assign(y1_ - y0_, kUntouchedMax);
+  stride_ = x1_ - x0_ + 1;  // the spare cell on the right takes the last carry
+  word_stride_ = (stride_ + kBitsPerWord - 1) / kBitsPerWord;
+  const std::size_t rows = y1_ - y0_;
+  // Both stay all zero between paths, so growing is all they ever need.
+  if (cells_.size() < rows * stride_) cells_.resize(rows * stride_, 0.0f);
+  if (touched_.size() < rows * word_stride_) touched_.resize(rows * word_stride_, 0);
   return true;
+}
+
+void CoverageGrid::ClearRow(int row) {
+  std::uint64_t* words = touched_.data() + static_cast<std::size_t>(row) * word_stride_;
+  float* cells = cells_.data() + static_cast<std::size_t>(row) * stride_;
+  for (int w = 0; w < word_stride_; ++w) {
+    for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
+      cells[w * kBitsPerWord + std::countr_zero(bits)] = 0;
+    }
+    words[w] = 0;
+  }
 }
 
 void CoverageGrid::AddPath(const FlatPath& path) {
@@ -59,33 +79,36 @@ void CoverageGrid::AddPath(const FlatPath& path) {
 }
 
 void CoverageGrid::AddLine(Point a, Point b) {
-  if (a.y == b.y) return;
+  // A line this flat adds nothing measurable, and its slope would not be finite.
+  if (std::fabs(b.y - a.y) < kFlatLine) return;
   double sign = b.y > a.y ? 1.0 : -1.0;
-  double top = std::min(a.y, b.y);
-  double bottom = std::max(a.y, b.y);
-  if (bottom <= y0_ || top >= y1_) return;
-  auto x_at = [&](double y) { return a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x); };
-  int first_row = std::max(y0_, static_cast<int>(std::floor(top)));
-  int end_row = std::min(y1_, static_cast<int>(std::ceil(bottom)));
-  for (int row = first_row; row < end_row; ++row) {
-    double ya = std::max(top, static_cast<double>(row));
-    double yb = std::min(bottom, static_cast<double>(row + 1));
-    if (yb <= ya) continue;
-    AddRowPiece(row, x_at(ya) - x0_, x_at(yb) - x0_, sign * (yb - ya));
+  if (sign < 0) std::swap(a, b);
+  if (b.y <= y0_ || a.y >= y1_) return;
+  const double dxdy = (b.x - a.x) / (b.y - a.y);
+  int row = std::max(y0_, static_cast<int>(std::floor(a.y)));
+  int end_row = std::min(y1_, static_cast<int>(std::ceil(b.y)));
+  double ya = std::max(a.y, static_cast<double>(row));
+  double xa = a.x + (ya - a.y) * dxdy;
+  for (; row < end_row; ++row) {
+    double yb = std::min(b.y, static_cast<double>(row + 1));
+    double xb = yb == b.y ? b.x : a.x + (yb - a.y) * dxdy;
+    if (yb > ya) AddRowPiece(row - y0_, xa - x0_, xb - x0_, sign * (yb - ya));
+    ya = yb;
+    xa = xb;
   }
 }
 
 void CoverageGrid::AddRowPiece(int row, double xa, double xb, double dy) {
   if (xa > xb) std::swap(xa, xb);
   const double width = x1_ - x0_;
-  float* cells = Cells(row);
-  int& touched_min = touched_min_[row - y0_];
-  int& touched_max = touched_max_[row - y0_];
+  float* cells = cells_.data() + static_cast<std::size_t>(row) * stride_;
+  std::uint64_t* words = touched_.data() + static_cast<std::size_t>(row) * word_stride_;
+  auto touch = [&](int i) { words[i / kBitsPerWord] |= std::uint64_t{1} << (i % kBitsPerWord); };
   auto add = [&](int i, double d, double mid) {  // mid: the piece's mean x within cell i
     cells[i] += static_cast<float>(d * (1 - mid));
     cells[i + 1] += static_cast<float>(d * mid);
-    touched_min = std::min(touched_min, i);
-    touched_max = std::max(touched_max, i + 1);
+    touch(i);
+    touch(i + 1);
   };
 
   if (xa >= width) return;  // only pixels beyond the right edge lie to its right
@@ -119,33 +142,31 @@ void CoverageGrid::AddRowPiece(int row, double xa, double xb, double dy) {
   }
 }
 
-bool CoverageGrid::TakeRow(int y, FillRule rule, bool anti_alias, Coverage* coverage,
-                           int& first, int& last) {
-  int r = y - y0_;
-  int lo = touched_min_[r];
-  int hi = touched_max_[r];
-  if (lo > hi) return false;
+void CoverageGrid::TakeRow(int y, FillRule rule, bool anti_alias,
+                           std::vector<CoverageSpan>& spans) {
+  spans.clear();
+  const int row = y - y0_;
   const int width = x1_ - x0_;
-  float* cells = Cells(y);
+  std::uint64_t* words = touched_.data() + static_cast<std::size_t>(row) * word_stride_;
+  float* cells = cells_.data() + static_cast<std::size_t>(row) * stride_;
   double winding = 0;
-  int end = std::min(hi, width - 1);
-  for (int i = lo; i <= end; ++i) {
-    winding += cells[i];
-    coverage[i] = ToCoverage(winding, rule, anti_alias);
+  Coverage level = 0;
+  int next = 0;  // first column not yet emitted
+  for (int w = 0; w < word_stride_; ++w) {
+    for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
+      int i = w * kBitsPerWord + std::countr_zero(bits);
+      winding += cells[i];
+      cells[i] = 0;
+      if (i >= width) continue;  // the spare cell: nothing of it shows
+      Emit(spans, x0_ + next, i - next, level);  // the stretch since the last touched cell
+      level = ToCoverage(winding, rule, anti_alias);
+      Emit(spans, x0_ + i, 1, level);
+      next = i + 1;
+    }
+    words[w] = 0;
   }
-  std::fill(cells + lo, cells + hi + 1, 0.0f);
-  touched_min_[r] = kUntouchedMin;
-  touched_max_[r] = kUntouchedMax;
-  first = lo;
-  last = end + 1;
-  // A path running on past the right edge leaves a winding behind that holds for the
-  // rest of the row.
-  Coverage rest = ToCoverage(winding, rule, anti_alias);
-  if (rest != 0 && last < width) {
-    std::fill(coverage + last, coverage + width, rest);
-    last = width;
-  }
-  return first < last;
+  // A path running on past the right edge leaves a winding that holds to the row's end.
+  Emit(spans, x0_ + next, width - next, level);
 }
 
 }  // namespace tovra::raster

@@ -1,7 +1,9 @@
 // Exact-area coverage: every edge adds, to each pixel it passes, its signed height times
 // the share of the pixel that lies to its right, and its full signed height to every
 // pixel further right. A running sum along a row then gives each pixel's winding number
-// weighted by area, which the fill rule turns into coverage.
+// weighted by area, which the fill rule turns into coverage. Only the cells that edges
+// touch are visited: between them the coverage holds still, so a row comes out as a few
+// spans whatever the shape's width.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,13 @@ namespace tovra::raster {
 
 using Coverage = std::uint8_t;  // 0 = untouched .. kFullCoverage = whole pixel
 inline constexpr Coverage kFullCoverage = 255;
+
+// Pixels x..x+length-1 of a row, all covered alike (level > 0).
+struct CoverageSpan {
+  int x = 0;
+  int length = 0;
+  Coverage level = 0;
+};
 
 class CoverageGrid {
  public:
@@ -29,20 +38,19 @@ class CoverageGrid {
   int Right() const { return x1_; }
   int Bottom() const { return y1_; }
 
-  // Turns row y (Top() <= y < Bottom()) into coverage for columns first..last-1 and
-  // clears the row for the next path; coverage[i] is for column Left() + i. Columns
-  // outside first..last are uncovered. Returns false when the row is empty.
-  bool TakeRow(int y, FillRule rule, bool anti_alias, Coverage* coverage, int& first,
-               int& last);
+  // Turns row y (Top() <= y < Bottom()) into spans in target columns, left to right,
+  // and clears the row for the next path. `spans` is replaced.
+  void TakeRow(int y, FillRule rule, bool anti_alias, std::vector<CoverageSpan>& spans);
 
  private:
   void AddRowPiece(int row, double xa, double xb, double dy);
-  float* Cells(int row) { return cells_.data() + static_cast<std::size_t>(row - y0_) * stride_; }
+  void ClearRow(int row);
 
   int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
-  int stride_ = 0;
+  int stride_ = 0;       // cells per row: the grid's width and a spare on the right
+  int word_stride_ = 0;  // touched-bit words per row
   std::vector<float> cells_;
-  std::vector<int> touched_min_, touched_max_;  // per row, in grid columns
+  std::vector<std::uint64_t> touched_;  // a bit per cell that some edge reached
 };
 
 }  // namespace tovra::raster

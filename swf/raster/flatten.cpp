@@ -26,7 +26,7 @@ bool Outside(Point a, Point b, Point c, const DeviceBox& box) {
 int CurveSteps(Point p0, Point p1, Point p2) {
   double dx = p0.x - 2 * p1.x + p2.x;
   double dy = p0.y - 2 * p1.y + p2.y;
-  double n = std::ceil(std::sqrt(std::hypot(dx, dy) / (4 * kFlatnessPx)));
+  double n = std::ceil(std::sqrt(std::sqrt(dx * dx + dy * dy) / (4 * kFlatnessPx)));
   return static_cast<int>(std::clamp(n, 1.0, static_cast<double>(kMaxCurveSteps)));
 }
 

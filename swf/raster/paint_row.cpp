@@ -8,28 +8,29 @@
 namespace tovra::raster {
 namespace {
 
-void PaintSolid(Pixel* row, const Coverage* coverage, int count, Pixel color) {
-  int i = 0;
-  while (i < count) {
-    Coverage level = coverage[i];
-    int end = i + 1;
-    while (end < count && coverage[end] == level) ++end;
-    if (level == kFullCoverage && AlphaOf(color) == kFullCoverage) {
-      std::fill(row + i, row + end, color);
-    } else if (level != 0) {
-      Pixel src = level == kFullCoverage ? color : ScalePixel(color, FactorOf(level));
-      for (int k = i; k < end; ++k) row[k] = BlendOver(row[k], src);
+void PaintSolid(Pixel* row, std::span<const CoverageSpan> spans, Pixel color) {
+  const bool opaque = AlphaOf(color) == kFullCoverage;
+  for (const CoverageSpan& s : spans) {
+    Pixel* p = row + s.x;
+    if (s.level == kFullCoverage && opaque) {
+      std::fill(p, p + s.length, color);
+      continue;
     }
-    i = end;
+    Pixel src = s.level == kFullCoverage ? color : ScalePixel(color, FactorOf(s.level));
+    for (int k = 0; k < s.length; ++k) p[k] = BlendOver(p[k], src);
   }
 }
 
-void BlendShaded(Pixel* row, const Coverage* coverage, const Pixel* src, int count) {
-  for (int k = 0; k < count; ++k) {
-    Coverage level = coverage[k];
-    Pixel s = level == kFullCoverage ? src[k] : ScalePixel(src[k], FactorOf(level));
-    row[k] = BlendOver(row[k], s);
+void BlendShaded(Pixel* row, const Pixel* src, int count, Coverage level) {
+  if (level == kFullCoverage) {
+    for (int k = 0; k < count; ++k) {
+      // Photographs and opaque gradients are mostly opaque: nothing to blend.
+      row[k] = AlphaOf(src[k]) == kFullCoverage ? src[k] : BlendOver(row[k], src[k]);
+    }
+    return;
   }
+  unsigned factor = FactorOf(level);
+  for (int k = 0; k < count; ++k) row[k] = BlendOver(row[k], ScalePixel(src[k], factor));
 }
 
 }  // namespace
@@ -44,29 +45,29 @@ bool PaintsAnything(const Paint& paint) {
   return true;
 }
 
-void PaintRow(Pixel* row, int x, int y, const Coverage* coverage, int count,
-              const Paint& paint, std::vector<Pixel>& shade) {
+void PaintRow(Pixel* row, int y, std::span<const CoverageSpan> spans, const Paint& paint,
+              std::vector<Pixel>& shade) {
   if (const auto* solid = std::get_if<SolidPaint>(&paint)) {
-    PaintSolid(row, coverage, count, solid->color);
+    PaintSolid(row, spans, solid->color);
     return;
   }
-  if (shade.size() < static_cast<std::size_t>(count)) shade.resize(count);
-  // Shade only the covered stretches: glyph counters and shape holes cost nothing.
-  int i = 0;
-  while (i < count) {
-    if (coverage[i] == 0) {
-      ++i;
-      continue;
-    }
-    int end = i + 1;
-    while (end < count && coverage[end] != 0) ++end;
+  // Shade each run of touching spans in one go, then blend span by span.
+  std::size_t i = 0;
+  while (i < spans.size()) {
+    std::size_t end = i + 1;
+    while (end < spans.size() && spans[end].x == spans[end - 1].x + spans[end - 1].length) ++end;
+    const int x = spans[i].x;
+    const int count = spans[end - 1].x + spans[end - 1].length - x;
+    if (shade.size() < static_cast<std::size_t>(count)) shade.resize(count);
     if (const auto* gradient = std::get_if<GradientPaint>(&paint)) {
-      ShadeGradient(*gradient, x + i, y, end - i, shade.data());
+      ShadeGradient(*gradient, x, y, count, shade.data());
     } else {
-      ShadeBitmap(std::get<BitmapPaint>(paint), x + i, y, end - i, shade.data());
+      ShadeBitmap(std::get<BitmapPaint>(paint), x, y, count, shade.data());
     }
-    BlendShaded(row + i, coverage + i, shade.data(), end - i);
-    i = end;
+    for (; i < end; ++i) {
+      BlendShaded(row + spans[i].x, shade.data() + (spans[i].x - x), spans[i].length,
+                  spans[i].level);
+    }
   }
 }
 

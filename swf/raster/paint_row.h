@@ -1,6 +1,7 @@
-// Composites one row of coverage, painted with a paint, into the target row.
+// Composites one row of coverage spans, painted with a paint, into the target row.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "swf/raster/coverage.h"
@@ -11,9 +12,9 @@ namespace tovra::raster {
 // True when the paint can leave any mark (a transparent solid or a missing image cannot).
 bool PaintsAnything(const Paint& paint);
 
-// Pixels x..x+count-1 of row y; `row` points at pixel x, `coverage` holds one level per
-// pixel. `shade` is scratch space, grown as needed.
-void PaintRow(Pixel* row, int x, int y, const Coverage* coverage, int count,
-              const Paint& paint, std::vector<Pixel>& shade);
+// `row` is the target's row y; spans are left to right and do not overlap. `shade` is
+// scratch space, grown as needed.
+void PaintRow(Pixel* row, int y, std::span<const CoverageSpan> spans, const Paint& paint,
+              std::vector<Pixel>& shade);
 
 }  // namespace tovra::raster

@@ -50,7 +50,7 @@ class Rasterizer {
   FlatPath flat_;
   FlatPath outline_;
   CoverageGrid grid_;
-  std::vector<Coverage> coverage_;
+  std::vector<CoverageSpan> spans_;
   std::vector<Pixel> shade_;
 };
 

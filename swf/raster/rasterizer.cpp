@@ -45,12 +45,9 @@ void Rasterizer::FillFlat(PixelBuffer& target, const FlatPath& path, FillRule ru
   if (path.subpaths.empty()) return;
   if (!grid_.Reset(path.bounds, target.width, target.height)) return;
   grid_.AddPath(path);
-  coverage_.resize(grid_.Right() - grid_.Left());
   for (int y = grid_.Top(); y < grid_.Bottom(); ++y) {
-    int first = 0, last = 0;
-    if (!grid_.TakeRow(y, rule, options.anti_alias, coverage_.data(), first, last)) continue;
-    int x = grid_.Left() + first;
-    PaintRow(target.Row(y) + x, x, y, coverage_.data() + first, last - first, paint, shade_);
+    grid_.TakeRow(y, rule, options.anti_alias, spans_);
+    if (!spans_.empty()) PaintRow(target.Row(y), y, spans_, paint, shade_);
   }
 }
 

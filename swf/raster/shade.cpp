@@ -1,5 +1,6 @@
 #include "swf/raster/shade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "swf/raster/composite.h"
@@ -20,22 +21,24 @@ int RatioIndex(double t) {
   return static_cast<int>(r + 0.5);
 }
 
+// Fixed point for stepping along a row: 16 fraction bits, positions below 2^30.
+constexpr int kFixedShift = 16;
+constexpr long long kFixedOne = 1LL << kFixedShift;
+constexpr long long kFixedHalf = kFixedOne / 2;
+constexpr double kFixedLimit = 1 << 30;
+
 long long SampleIndex(double u) {
   if (!(std::fabs(u) < kSampleLimit)) return 0;
   return static_cast<long long>(std::floor(u));
 }
 
 int Place(long long i, int size, bool repeat) {
+  if (i >= 0 && i < size) return static_cast<int>(i);
   if (repeat) {
     long long m = i % size;
     return static_cast<int>(m < 0 ? m + size : m);
   }
   return i < 0 ? 0 : i >= size ? size - 1 : static_cast<int>(i);
-}
-
-unsigned FractionFactor(double u) {
-  if (!(std::fabs(u) < kSampleLimit)) return 0;
-  return static_cast<unsigned>((u - std::floor(u)) * kFullFactor);
 }
 
 // Colour transforms that only scale alpha are the common fade; in premultiplied form
@@ -55,16 +58,94 @@ void ShadeGradient(const GradientPaint& paint, int x, int y, int count, Pixel* o
   double gx = m.a * px + m.c * py + m.tx;
   double gy = m.b * px + m.d * py + m.ty;
   const double size = 2 * kGradientHalfSize;
-  if (paint.kind == GradientKind::kLinear) {
-    for (int i = 0; i < count; ++i, gx += m.a) {
-      out[i] = paint.table[RatioIndex((gx + kGradientHalfSize) / size)];
-    }
-  } else {
+  if (paint.kind == GradientKind::kRadial) {
     for (int i = 0; i < count; ++i, gx += m.a, gy += m.b) {
       out[i] = paint.table[RatioIndex(std::sqrt(gx * gx + gy * gy) / kGradientHalfSize)];
     }
+    return;
+  }
+  // Along a row the ratio of a linear gradient changes by a fixed step.
+  double r0 = (gx + kGradientHalfSize) / size * kLastRatio;
+  double dr = m.a / size * kLastRatio;
+  double r1 = r0 + dr * count;
+  if (std::fabs(r0) < kFixedLimit && std::fabs(r1) < kFixedLimit) {
+    long long step = std::llround(dr * kFixedOne);
+    long long r = std::llround(r0 * kFixedOne) + kFixedHalf;  // rounds to the nearest ratio
+    if (step == 0) {
+      std::fill(out, out + count, paint.table[std::clamp<long long>(r >> kFixedShift, 0, kLastRatio)]);
+      return;
+    }
+    for (int i = 0; i < count; ++i, r += step) {
+      out[i] = paint.table[std::clamp<long long>(r >> kFixedShift, 0, kLastRatio)];
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i, gx += m.a) {
+    out[i] = paint.table[RatioIndex((gx + kGradientHalfSize) / size)];
   }
 }
+
+namespace {
+
+// Image sampling in fixed point: positions in 1/65536 pixel, stepped along the row.
+struct FixedStepper {
+  long long u, v, du, dv;
+};
+
+bool MakeStepper(double u, double v, double du, double dv, int count, FixedStepper& s) {
+  double u1 = u + du * count, v1 = v + dv * count;
+  for (double c : {u, v, u1, v1}) {
+    if (!(std::fabs(c) < kFixedLimit)) return false;
+  }
+  s = {std::llround(u * kFixedOne), std::llround(v * kFixedOne), std::llround(du * kFixedOne),
+       std::llround(dv * kFixedOne)};
+  return true;
+}
+
+void SampleNearest(const PixelBuffer& image, bool repeat, FixedStepper s, int count, Pixel* out) {
+  const int w = image.width, h = image.height;
+  for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
+    out[i] = image.At(Place(s.u >> kFixedShift, w, repeat), Place(s.v >> kFixedShift, h, repeat));
+  }
+}
+
+// Whether every sample of the row, and the neighbour to its right and below, lies inside
+// the image, so that no sample needs wrapping or clamping.
+bool StaysInside(const FixedStepper& s, int count, int w, int h) {
+  long long u_last = s.u + s.du * (count - 1), v_last = s.v + s.dv * (count - 1);
+  long long u_lo = std::min(s.u, u_last) >> kFixedShift, u_hi = std::max(s.u, u_last) >> kFixedShift;
+  long long v_lo = std::min(s.v, v_last) >> kFixedShift, v_hi = std::max(s.v, v_last) >> kFixedShift;
+  return u_lo >= 0 && v_lo >= 0 && u_hi + 1 < w && v_hi + 1 < h;
+}
+
+void SampleBilinear(const PixelBuffer& image, bool repeat, FixedStepper s, int count,
+                    Pixel* out) {
+  const int w = image.width, h = image.height;
+  // Pixel centres sit at half-integers: interpolate between the four around.
+  s.u -= kFixedHalf;
+  s.v -= kFixedHalf;
+  constexpr int kFactorShift = kFixedShift - 8;  // fractions as factors of 256
+  auto factor = [](long long f) { return static_cast<unsigned>((f >> kFactorShift) & 0xFF); };
+  if (StaysInside(s, count, w, h)) {
+    for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
+      const Pixel* p = image.Row(static_cast<int>(s.v >> kFixedShift)) + (s.u >> kFixedShift);
+      unsigned fx = factor(s.u);
+      out[i] = LerpPixel(LerpPixel(p[0], p[1], fx), LerpPixel(p[w], p[w + 1], fx), factor(s.v));
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
+    long long iu = s.u >> kFixedShift, iv = s.v >> kFixedShift;
+    unsigned fx = factor(s.u);
+    int x0 = Place(iu, w, repeat), x1 = Place(iu + 1, w, repeat);
+    const Pixel* row0 = image.Row(Place(iv, h, repeat));
+    const Pixel* row1 = image.Row(Place(iv + 1, h, repeat));
+    out[i] = LerpPixel(LerpPixel(row0[x0], row0[x1], fx), LerpPixel(row1[x0], row1[x1], fx),
+                       factor(s.v));
+  }
+}
+
+}  // namespace
 
 void ShadeBitmap(const BitmapPaint& paint, int x, int y, int count, Pixel* out) {
   const PixelBuffer& image = *paint.image;
@@ -73,28 +154,17 @@ void ShadeBitmap(const BitmapPaint& paint, int x, int y, int count, Pixel* out) 
   double py = y + kPixelCentre;
   double u = m.a * px + m.c * py + m.tx;
   double v = m.b * px + m.d * py + m.ty;
-  const int w = image.width;
-  const int h = image.height;
-  if (paint.smooth) {
-    // Pixel centres sit at half-integers: interpolate between the four around.
-    u -= kPixelCentre;
-    v -= kPixelCentre;
-    for (int i = 0; i < count; ++i, u += m.a, v += m.b) {
-      long long iu = SampleIndex(u);
-      long long iv = SampleIndex(v);
-      int x0 = Place(iu, w, paint.repeat), x1 = Place(iu + 1, w, paint.repeat);
-      int y0 = Place(iv, h, paint.repeat), y1 = Place(iv + 1, h, paint.repeat);
-      unsigned fx = FractionFactor(u);
-      unsigned fy = FractionFactor(v);
-      Pixel top = LerpPixel(image.At(x0, y0), image.At(x1, y0), fx);
-      Pixel bottom = LerpPixel(image.At(x0, y1), image.At(x1, y1), fx);
-      out[i] = LerpPixel(top, bottom, fy);
+  FixedStepper stepper;
+  if (MakeStepper(u, v, m.a, m.b, count, stepper)) {
+    if (paint.smooth) {
+      SampleBilinear(image, paint.repeat, stepper, count, out);
+    } else {
+      SampleNearest(image, paint.repeat, stepper, count, out);
     }
   } else {
-    for (int i = 0; i < count; ++i, u += m.a, v += m.b) {
-      out[i] = image.At(Place(SampleIndex(u), w, paint.repeat),
-                        Place(SampleIndex(v), h, paint.repeat));
-    }
+    // Positions too far out for fixed point (absurd transforms) are all treated alike.
+    std::fill(out, out + count, image.At(Place(SampleIndex(u), image.width, paint.repeat),
+                                         Place(SampleIndex(v), image.height, paint.repeat)));
   }
 
   const ColorTransform& color = paint.color;
