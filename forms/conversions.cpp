@@ -48,8 +48,8 @@ ScannedNumber ScanNumber(std::u16string_view text) {
       digits += exponent_text;
       i = j;
       const std::string number(exponent_text.begin() + 1, exponent_text.end());
+      // from_chars takes a minus but no plus.
       std::from_chars(number.data() + (number[0] == '+'), number.data() + number.size(), exponent);
-      if (number[0] == '-') exponent = -exponent;
     }
   }
   double value = 0;

@@ -41,6 +41,8 @@ class ScriptedSystem final : public SystemApi {
   std::vector<std::string>* shared_log = nullptr;
   std::vector<OsVersionInfoA> version_requests;  // the record as each call found it
 
+  std::size_t OpenKeyCount() const { return open_keys_.size(); }
+
   void SetValue(std::uint32_t root, const std::string& path, const std::string& name,
                 RegistryValue value) {
     registry[{root, path}][name] = std::move(value);
