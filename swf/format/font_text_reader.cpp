@@ -92,8 +92,12 @@ DefineFont2 ReadDefineFont2(BitReader& body) {
   auto read_offset = [&]() -> std::size_t { return wide_offsets ? in.ReadU32() : in.ReadU16(); };
   std::vector<std::size_t> offsets;
   for (std::size_t i = 0; i < count; ++i) offsets.push_back(read_offset());
-  // A font without glyphs sometimes ends before the code table's offset.
-  if (count == 0 && in.AtEnd()) return font;
+  // A font without glyphs sometimes ends before the code table's offset, and
+  // then has no layout either, whatever its flags say.
+  if (count == 0 && in.AtEnd()) {
+    font.flags &= ~font2_flag::kHasLayout;
+    return font;
+  }
   std::size_t code_table = read_offset();
   std::size_t table_size = table.size() - in.Remaining();
   font.glyphs = ReadGlyphs(in, table, base, offsets, code_table, table_size);

@@ -115,6 +115,8 @@ TEST(FormatRoundTrip, ReaderAcceptsOtherWritersForms) {
        "CD 09 09 00 01 00 43 02 01 02 03 40 00 00 00", {with_definition, 0}},
       {"new styles in a DefineShape", "8B 00 01 00 00 00 00 00 40 00 00 00 00",
        {new_styles_in_v1, 0}},
+      {"font without glyphs ending after its count, layout flag set",
+       "08 0C 01 00 80 00 01 41 00 00", {DefineFont2{1, 0, 0, "A", {}, {}, std::nullopt}, 0}},
       {"data past the end of a tag body skipped", "45 01 00 00 03 00 AA",
        {RemoveObject{3, std::uint16_t{0}}, 0}},
   };
