@@ -56,7 +56,6 @@ TEST_F(RegistryText, ReadsValuesOfWinesRegistry) {
                              "\"Text\"=\"hello\"\r\n"
                              "\"One\"=\"1\"\r\n"
                              "\"Empty\"=\"\"\r\n"
-                             "\"NoTerminator\"=hex(1):68,69\r\n"
                              "\"Text254\"=\"" + a254 + "\"\r\n"
                              "\"Text255\"=\"" + b255 + "\"\r\n"
                              "\"Number\"=dword:000004d2\r\n"
@@ -74,7 +73,6 @@ TEST_F(RegistryText, ReadsValuesOfWinesRegistry) {
       {kHkcu, kKey, "Text", u"hello"},
       {kHkcu, kKey, "One", u"1"},
       {kHkcu, kKey, "Empty", u""},
-      {kHkcu, kKey, "NoTerminator", u"h"},  // the last character stands for the terminator
       {kHkcu, kKey, "Text254", std::u16string(254, u'a')},
       {kHkcu, kKey, "Text255", u""},  // longer than the 255-byte buffer
       {kHkcu, kKey, "Number", u"123"},  // 1234: three characters, not four

@@ -1,0 +1,46 @@
+// tovra_e2e_registry ROOT SUB_KEY VALUE [ROOT SUB_KEY VALUE ...]: calls the saver's own
+// ReadRegistryText for each triple (ROOT in hexadecimal, e.g. 80000001) and prints one
+// line per call: "text=" and the result, each code unit outside printable ASCII (and
+// the backslash) as \uXXXX, so that blanks, terminators and raw bytes stay visible.
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "saver/code_page.h"
+
+namespace {
+
+std::string Escaped(const std::u16string& text) {
+  std::string out;
+  for (char16_t unit : text) {
+    if (unit >= 0x20 && unit < 0x7f && unit != u'\\') {
+      out += static_cast<char>(unit);
+    } else {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(unit));
+      out += code;
+    }
+  }
+  return out;
+}
+
+std::u16string Utf16(const wchar_t* text) {  // wchar_t is UTF-16 on Windows
+  return std::u16string(reinterpret_cast<const char16_t*>(text), std::wcslen(text));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 4 || (argc - 1) % 3 != 0) {
+    std::puts("error usage: tovra_e2e_registry ROOT SUB_KEY VALUE [ROOT SUB_KEY VALUE ...]");
+    return 2;
+  }
+  for (int i = 1; i + 2 < argc; i += 3) {
+    const auto root = static_cast<std::uint32_t>(std::wcstoul(argv[i], nullptr, 16));
+    const std::u16string text =
+        tovra::CodePage::ReadRegistryText(root, Utf16(argv[i + 1]), Utf16(argv[i + 2]));
+    std::printf("text=%s\n", Escaped(text).c_str());
+  }
+  std::fflush(stdout);
+  return 0;
+}
