@@ -93,10 +93,11 @@ swf::DefineSprite Fader() {
   constexpr int kFrames = 141;
   constexpr int kFadeInFirst = 86, kFull = 95, kFadeOutLast = 105;
   constexpr double kTextScale = 0.62;
+  constexpr double kTextDrop = 16;  // clear of the film's lower row of blocks
   std::vector<swf::Tag> tags;
   for (int frame = 1; frame <= kFrames; ++frame) {
     if (frame == kFadeInFirst) {
-      tags.push_back(Place(1, kCondensedTextId, ScaleTranslate(kTextScale, kTextScale, 0, 0),
+      tags.push_back(Place(1, kCondensedTextId, ScaleTranslate(kTextScale, kTextScale, 0, kTextDrop),
                            OpacityTransform(0)));
     } else if (frame > kFadeInFirst && frame <= kFull) {
       const double opacity = double(frame - kFadeInFirst) / (kFull - kFadeInFirst);
