@@ -45,6 +45,16 @@ bool PaintsAnything(const Paint& paint) {
   return true;
 }
 
+void ShadeSpan(const Paint& paint, int x, int y, int count, Pixel* out) {
+  if (const auto* solid = std::get_if<SolidPaint>(&paint)) {
+    std::fill(out, out + count, solid->color);
+  } else if (const auto* gradient = std::get_if<GradientPaint>(&paint)) {
+    ShadeGradient(*gradient, x, y, count, out);
+  } else {
+    ShadeBitmap(std::get<BitmapPaint>(paint), x, y, count, out);
+  }
+}
+
 void PaintRow(Pixel* row, int y, std::span<const CoverageSpan> spans, const Paint& paint,
               std::vector<Pixel>& shade) {
   if (const auto* solid = std::get_if<SolidPaint>(&paint)) {
@@ -59,11 +69,7 @@ void PaintRow(Pixel* row, int y, std::span<const CoverageSpan> spans, const Pain
     const int x = spans[i].x;
     const int count = spans[end - 1].x + spans[end - 1].length - x;
     if (shade.size() < static_cast<std::size_t>(count)) shade.resize(count);
-    if (const auto* gradient = std::get_if<GradientPaint>(&paint)) {
-      ShadeGradient(*gradient, x, y, count, shade.data());
-    } else {
-      ShadeBitmap(std::get<BitmapPaint>(paint), x, y, count, shade.data());
-    }
+    ShadeSpan(paint, x, y, count, shade.data());
     for (; i < end; ++i) {
       BlendShaded(row + spans[i].x, shade.data() + (spans[i].x - x), spans[i].length,
                   spans[i].level);

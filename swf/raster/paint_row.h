@@ -12,6 +12,9 @@ namespace tovra::raster {
 // True when the paint can leave any mark (a transparent solid or a missing image cannot).
 bool PaintsAnything(const Paint& paint);
 
+// Colours of the paint for pixels x..x+count-1 of row y.
+void ShadeSpan(const Paint& paint, int x, int y, int count, Pixel* out);
+
 // `row` is the target's row y; spans are left to right and do not overlap. `shade` is
 // scratch space, grown as needed.
 void PaintRow(Pixel* row, int y, std::span<const CoverageSpan> spans, const Paint& paint,

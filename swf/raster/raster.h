@@ -44,14 +44,28 @@ class Rasterizer {
               const RasterOptions& options = {});
 
  private:
+  // Per-pixel sums of the shares that fills drawn together put into one pixel.
+  struct SharedPixel {
+    float r = 0, g = 0, b = 0, a = 0;  // premultiplied colour, weighted by coverage
+    float coverage = 0;
+  };
+
   void FillFlat(PixelBuffer& target, const FlatPath& path, FillRule rule, const Paint& paint,
                 const RasterOptions& options);
+  void ShareSpan(int x, int y, const CoverageSpan& span, const Paint& paint);
+  void ResolveShared(Pixel* row);
 
   FlatPath flat_;
   FlatPath outline_;
   CoverageGrid grid_;
   std::vector<CoverageSpan> spans_;
+  std::vector<CoverageSpan> full_spans_;
   std::vector<Pixel> shade_;
+  std::vector<FlatPath> shared_paths_;
+  std::vector<CoverageGrid> shared_grids_;
+  std::vector<char> shared_active_;
+  std::vector<SharedPixel> shared_row_;  // indexed by target column
+  std::vector<int> shared_columns_;      // the columns shared_row_ holds sums for
 };
 
 // One-off conveniences over a temporary Rasterizer.

@@ -25,13 +25,6 @@ void Rasterizer::Fill(PixelBuffer& target, const Path& path, FillRule rule,
   FillFlat(target, flat_, rule, paint, options);
 }
 
-void Rasterizer::FillShared(PixelBuffer& target, std::span<const SharedFill> fills,
-                            const RasterOptions& options) {
-  for (const SharedFill& f : fills) {
-    if (f.path) Fill(target, *f.path, f.rule, f.paint, options);
-  }
-}
-
 void Rasterizer::Stroke(PixelBuffer& target, const Path& path, double width,
                         const Paint& paint, const RasterOptions& options) {
   if (!Drawable(target) || !PaintsAnything(paint)) return;
