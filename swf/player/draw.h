@@ -14,8 +14,18 @@ class Player;
 // What drawing keeps between frames: each shape's and glyph's outline, built at its
 // first use (characters never change once loaded), and the rasteriser's and the
 // transformed path's memory, so that a frame allocates next to nothing.
+// A bitmap with a colour transform already applied to every pixel, for a bitmap that
+// keeps the same colour transform from frame to frame: recolouring each sample anew
+// costs more than all the rest of drawing it.
+struct RecoloredBitmap {
+  raster::ColorTransform color;
+  int uses = 0;                   // draws in a row with this colour transform
+  raster::PixelBuffer pixels;     // built at the second use in a row
+};
+
 struct DrawCache {
   std::unordered_map<const swf::Shape*, Outline> outlines;
+  std::unordered_map<const raster::PixelBuffer*, RecoloredBitmap> recolored;
   raster::Rasterizer rasterizer;
   raster::Path device_path;
   std::vector<raster::Path> fill_paths;
