@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <cstdlib>
+
 #include "forms/runtime.h"
 
 namespace tovra::forms {

@@ -363,7 +363,7 @@ void Win32Backend::Repaint(Form& form) {
                RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-void Win32Backend::PlaceControl(Form& form, Control& control) {
+void Win32Backend::PlaceControl(Form&, Control& control) {
   if (!control.native_handle) return;
   const ScreenMetrics screen = Screen();
   MoveWindow(reinterpret_cast<HWND>(control.native_handle),
@@ -371,7 +371,6 @@ void Win32Backend::PlaceControl(Form& form, Control& control) {
              TwipsToPixels(control.top_twips(), screen.twips_per_pixel_y),
              TwipsToPixels(control.width_twips(), screen.twips_per_pixel_x),
              TwipsToPixels(control.height_twips(), screen.twips_per_pixel_y), TRUE);
-  (void)form;
 }
 
 void Win32Backend::Dispatch(MSG& message) {
