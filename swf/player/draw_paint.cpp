@@ -14,6 +14,9 @@ raster::Pixel PaintColor(swf::Rgba color, const raster::ColorTransform& ct) {
   return raster::Premultiply(ct.Apply({color.r, color.g, color.b, color.a}));
 }
 
+// SWF 5 bitmap fills do not ask for smoothing, so the quality setting decides: only
+// "best" smooths an animated movie's bitmaps; under "high" and "autohigh" the reference
+// player samples the nearest pixel, and so do we, so that the pictures agree.
 bool SmoothBitmaps(const Settings& settings) {
   return settings.quality == Quality::kBest;
 }
