@@ -7,13 +7,29 @@
 
 namespace tovra::player {
 
+namespace {
+
+// The first SetBackgroundColor of the main timeline: movies set it once, in frame 1.
+std::optional<swf::Rgba> BackgroundOf(const swf::Movie& movie) {
+  for (const swf::Tag& tag : movie.tags) {
+    if (const auto* bg = std::get_if<swf::SetBackgroundColor>(&tag.body)) return bg->color;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 struct Player::Loaded {
   explicit Loaded(swf::Movie m, const Settings& settings)
-      : movie(std::move(m)), dictionary(movie), playback(dictionary, settings.play, settings.loop) {}
+      : movie(std::move(m)),
+        dictionary(movie),
+        playback(dictionary, settings.play, settings.loop),
+        background(BackgroundOf(movie)) {}
 
   swf::Movie movie;
   Dictionary dictionary;  // points into `movie`
   Playback playback;      // points into `dictionary`
+  std::optional<swf::Rgba> background;
 };
 
 Player Player::FromStoredState(std::span<const std::uint8_t> bytes) {
@@ -62,13 +78,7 @@ void Player::Draw(raster::PixelBuffer& target) { DrawMovie(*this, draw_cache_, t
 
 const swf::Rect& Player::stage() const { return loaded_->movie.frame_size; }
 
-// The first SetBackgroundColor of the main timeline: movies set it once, in frame 1.
-std::optional<swf::Rgba> Player::background() const {
-  for (const swf::Tag& tag : loaded_->movie.tags) {
-    if (const auto* bg = std::get_if<swf::SetBackgroundColor>(&tag.body)) return bg->color;
-  }
-  return std::nullopt;
-}
+std::optional<swf::Rgba> Player::background() const { return loaded_->background; }
 
 const Dictionary& Player::dictionary() const { return loaded_->dictionary; }
 const Timeline& Player::root() const { return loaded_->playback.root(); }
