@@ -34,12 +34,15 @@ class Rasterizer {
             const RasterOptions& options = {});
 
   // Several fills in one pass: where fills share an edge, each takes its share of the
-  // pixel's coverage, so no background shows through a seam between two fills.
+  // pixel's coverage, so no background shows through a seam between two fills. The
+  // fills are expected not to overlap (as in a shape layer); where their shares of a
+  // pixel add up to more than the whole pixel, they are scaled back to it.
   void FillShared(PixelBuffer& target, std::span<const SharedFill> fills,
                   const RasterOptions& options = {});
 
   // Round caps and round joins; `width` in device pixels (the caller applies any
-  // minimum). A subpath that ends with Close is stroked as a closed loop.
+  // minimum). A subpath that ends with Close, or comes back to its starting point, is
+  // stroked as a closed loop.
   void Stroke(PixelBuffer& target, const Path& path, double width, const Paint& paint,
               const RasterOptions& options = {});
 

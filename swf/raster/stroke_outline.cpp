@@ -147,7 +147,9 @@ void BuildStrokeOutline(const FlatPath& centre, double width, FlatPath& outline)
     bool closed = s.closed;
     if (points.size() > 2 &&
         std::hypot(points.back().x - points[0].x, points.back().y - points[0].y) <= kSamePoint) {
+      // A path that comes back to where it started is joined there, not capped twice.
       points.pop_back();
+      closed = true;
     }
     if (points.size() < 2) {
       // A pen set down and lifted again still leaves a round mark.

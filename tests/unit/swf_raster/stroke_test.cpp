@@ -81,6 +81,11 @@ TEST(Stroke, ClosedLoopLeavesItsInsideEmpty) {
   double expected = (30 + 2 * r) * (30 + 2 * r) - 4 * r * r + std::numbers::pi * r * r -
                     (30 - 2 * r) * (30 - 2 * r);
   EXPECT_NEAR(TotalCoverage(b), expected, 0.005 * expected);
+  // Coming back to the start without Close is the same loop.
+  PixelBuffer again(50, 50);
+  Stroke(again, Line({{10, 10}, {40, 10}, {40, 40}, {10, 40}, {10, 10}}), 4,
+         SolidPaint{kOpaqueWhite});
+  EXPECT_EQ(again.pixels, b.pixels);
 }
 
 TEST(Stroke, CurvesAreStrokedAlongTheirLength) {
