@@ -160,6 +160,35 @@ void BM_Hairlines(benchmark::State& state) {
 }
 BENCHMARK(BM_Hairlines)->Unit(benchmark::kMicrosecond);
 
+// A layer of twelve fills that meet along shared edges, as a pie: the one-pass path.
+void BM_SharedLayer(benchmark::State& state) {
+  Scene scene;
+  Rasterizer r;
+  std::vector<Path> slices;
+  std::vector<SharedFill> fills;
+  const double cx = 270, cy = 185, radius = 170;
+  for (int i = 0; i < 12; ++i) {
+    double a0 = i * std::numbers::pi / 6, a1 = (i + 1) * std::numbers::pi / 6;
+    double mid = (a0 + a1) / 2, k = radius / std::cos(std::numbers::pi / 12);
+    Path p;
+    p.MoveTo({cx, cy});
+    p.LineTo({cx + radius * std::cos(a0), cy + radius * std::sin(a0)});
+    p.QuadTo({cx + k * std::cos(mid), cy + k * std::sin(mid)},
+             {cx + radius * std::cos(a1), cy + radius * std::sin(a1)});
+    p.Close();
+    slices.push_back(std::move(p));
+  }
+  for (int i = 0; i < 12; ++i) {
+    fills.push_back({&slices[i], FillRule::kEvenOdd,
+                     SolidPaint{PackPixel(255, static_cast<std::uint8_t>(20 * i), 90, 160)}});
+  }
+  for (auto _ : state) {
+    r.FillShared(scene.frame, fills);
+    benchmark::DoNotOptimize(scene.frame.pixels.data());
+  }
+}
+BENCHMARK(BM_SharedLayer)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tovra::raster
 

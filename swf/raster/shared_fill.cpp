@@ -80,8 +80,8 @@ void Rasterizer::ResolveShared(Pixel* row) {
     const float keep = 1 - p.a * scale / kFullCoverage;  // what shows of the pixel below
     const Pixel dst = row[x];
     auto channel = [&](float sum, std::uint8_t below) {
-      float v = sum * scale + below * keep;
-      return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+      float v = sum * scale + below * keep + 0.5f;
+      return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
     };
     std::uint8_t a = channel(p.a, AlphaOf(dst));
     row[x] = PackPixel(a, std::min(a, channel(p.r, RedOf(dst))),
