@@ -49,44 +49,6 @@ bool ScalesAlphaOnly(const ColorTransform& c) {
          c.add_a == 0 && c.mult_a >= 0 && c.mult_a <= ColorTransform::kUnit;
 }
 
-}  // namespace
-
-void ShadeGradient(const GradientPaint& paint, int x, int y, int count, Pixel* out) {
-  const Transform& m = paint.device_to_gradient;
-  double px = x + kPixelCentre;
-  double py = y + kPixelCentre;
-  double gx = m.a * px + m.c * py + m.tx;
-  double gy = m.b * px + m.d * py + m.ty;
-  const double size = 2 * kGradientHalfSize;
-  if (paint.kind == GradientKind::kRadial) {
-    for (int i = 0; i < count; ++i, gx += m.a, gy += m.b) {
-      out[i] = paint.table[RatioIndex(std::sqrt(gx * gx + gy * gy) / kGradientHalfSize)];
-    }
-    return;
-  }
-  // Along a row the ratio of a linear gradient changes by a fixed step.
-  double r0 = (gx + kGradientHalfSize) / size * kLastRatio;
-  double dr = m.a / size * kLastRatio;
-  double r1 = r0 + dr * count;
-  if (std::fabs(r0) < kFixedLimit && std::fabs(r1) < kFixedLimit) {
-    long long step = std::llround(dr * kFixedOne);
-    long long r = std::llround(r0 * kFixedOne) + kFixedHalf;  // rounds to the nearest ratio
-    if (step == 0) {
-      std::fill(out, out + count, paint.table[std::clamp<long long>(r >> kFixedShift, 0, kLastRatio)]);
-      return;
-    }
-    for (int i = 0; i < count; ++i, r += step) {
-      out[i] = paint.table[std::clamp<long long>(r >> kFixedShift, 0, kLastRatio)];
-    }
-    return;
-  }
-  for (int i = 0; i < count; ++i, gx += m.a) {
-    out[i] = paint.table[RatioIndex((gx + kGradientHalfSize) / size)];
-  }
-}
-
-namespace {
-
 // Image sampling in fixed point: positions in 1/65536 pixel, stepped along the row.
 struct FixedStepper {
   long long u, v, du, dv;
@@ -146,6 +108,40 @@ void SampleBilinear(const PixelBuffer& image, bool repeat, FixedStepper s, int c
 }
 
 }  // namespace
+
+void ShadeGradient(const GradientPaint& paint, int x, int y, int count, Pixel* out) {
+  const Transform& m = paint.device_to_gradient;
+  double px = x + kPixelCentre;
+  double py = y + kPixelCentre;
+  double gx = m.a * px + m.c * py + m.tx;
+  double gy = m.b * px + m.d * py + m.ty;
+  const double size = 2 * kGradientHalfSize;
+  if (paint.kind == GradientKind::kRadial) {
+    for (int i = 0; i < count; ++i, gx += m.a, gy += m.b) {
+      out[i] = paint.table[RatioIndex(std::sqrt(gx * gx + gy * gy) / kGradientHalfSize)];
+    }
+    return;
+  }
+  // Along a row the ratio of a linear gradient changes by a fixed step.
+  double r0 = (gx + kGradientHalfSize) / size * kLastRatio;
+  double dr = m.a / size * kLastRatio;
+  double r1 = r0 + dr * count;
+  if (std::fabs(r0) < kFixedLimit && std::fabs(r1) < kFixedLimit) {
+    long long step = std::llround(dr * kFixedOne);
+    long long r = std::llround(r0 * kFixedOne) + kFixedHalf;  // rounds to the nearest ratio
+    if (step == 0) {
+      std::fill(out, out + count, paint.table[std::clamp<long long>(r >> kFixedShift, 0, kLastRatio)]);
+      return;
+    }
+    for (int i = 0; i < count; ++i, r += step) {
+      out[i] = paint.table[std::clamp<long long>(r >> kFixedShift, 0, kLastRatio)];
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i, gx += m.a) {
+    out[i] = paint.table[RatioIndex((gx + kGradientHalfSize) / size)];
+  }
+}
 
 void ShadeBitmap(const BitmapPaint& paint, int x, int y, int count, Pixel* out) {
   const PixelBuffer& image = *paint.image;
