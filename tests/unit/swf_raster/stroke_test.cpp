@@ -11,8 +11,6 @@ using testing::CoverageAt;
 using testing::kOpaqueWhite;
 using testing::TotalCoverage;
 
-constexpr double kLevel = 1.0 / 255;
-
 Path Line(std::initializer_list<Point> points) {
   Path p;
   bool first = true;
