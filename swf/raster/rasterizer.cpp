@@ -1,5 +1,7 @@
 #include "swf/raster/raster.h"
 
+#include <algorithm>
+
 #include "swf/raster/paint_row.h"
 #include "swf/raster/stroke_outline.h"
 
@@ -27,8 +29,12 @@ void Rasterizer::Fill(PixelBuffer& target, const Path& path, FillRule rule,
 
 void Rasterizer::Stroke(PixelBuffer& target, const Path& path, double width,
                         const Paint& paint, const RasterOptions& options) {
-  if (!Drawable(target) || !PaintsAnything(paint)) return;
-  if (!Flatten(path, VisibleBox(target), flat_)) return;
+  if (!Drawable(target) || !PaintsAnything(paint) || !(width > 0)) return;
+  // A curve just outside the target can still reach into it with the pen's width.
+  const double reach = std::min(width / 2, kCoordinateLimit) + 1;
+  DeviceBox visible = VisibleBox(target);
+  visible = {visible.x0 - reach, visible.y0 - reach, visible.x1 + reach, visible.y1 + reach};
+  if (!Flatten(path, visible, flat_)) return;
   BuildStrokeOutline(flat_, width, outline_);
   FillFlat(target, outline_, FillRule::kNonZero, paint, options);
 }

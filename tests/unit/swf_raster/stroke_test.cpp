@@ -98,6 +98,18 @@ TEST(Stroke, CurvesAreStrokedAlongTheirLength) {
   EXPECT_EQ(b.At(25, 25), kTransparent);
 }
 
+TEST(Stroke, WidePenReachesInFromACurveOutsideTheBuffer) {
+  // The curve lies wholly above the buffer; only its wide stroke's ends reach in.
+  Path p;
+  p.MoveTo({0, -2});
+  p.QuadTo({20, -30}, {40, -2});
+  PixelBuffer b(40, 10);
+  Stroke(b, p, 8, SolidPaint{kOpaqueWhite});
+  EXPECT_EQ(b.At(20, 0), kTransparent);  // the curve is far above here
+  EXPECT_GT(CoverageAt(b, 0, 0), 0.5);   // the round end reaches in
+  EXPECT_GT(CoverageAt(b, 39, 0), 0.5);
+}
+
 TEST(Stroke, DegenerateInputs) {
   PixelBuffer b(20, 20);
   // A pen put down and lifted at one point leaves a round dot.
