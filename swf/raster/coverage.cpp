@@ -37,6 +37,18 @@ void Emit(std::vector<CoverageSpan>& spans, int x, int length, Coverage level) {
 
 }  // namespace
 
+RowRange RowsOf(const DeviceBox& box, int height) {
+  auto clamp_row = [height](double v) {
+    return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(height)));
+  };
+  return {clamp_row(std::floor(box.y0)), clamp_row(std::ceil(box.y1))};
+}
+
+DeviceBox BandOf(const DeviceBox& box, int band_first) {
+  return {box.x0, std::max(box.y0, static_cast<double>(band_first)), box.x1,
+          std::min(box.y1, static_cast<double>(band_first) + kBandRows)};
+}
+
 bool CoverageGrid::Reset(const DeviceBox& bounds, int width, int height) {
   // Leave no trace of a previous path whose rows were not all taken.
   for (int y = y0_; y < y1_; ++y) ClearRow(y - y0_);

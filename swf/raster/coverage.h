@@ -24,6 +24,20 @@ struct CoverageSpan {
   Coverage level = 0;
 };
 
+// Shapes are rasterised in bands of this many rows: the grid stays small enough for the
+// cache whatever the size of the target, at the price of walking the edges once a band.
+inline constexpr int kBandRows = 32;
+
+// The rows a box touches within a target of `height` rows: first..end-1 (empty if
+// end <= first).
+struct RowRange {
+  int first = 0;
+  int end = 0;
+};
+RowRange RowsOf(const DeviceBox& box, int height);
+// The part of `box` within rows band_first..band_first+kBandRows-1.
+DeviceBox BandOf(const DeviceBox& box, int band_first);
+
 class CoverageGrid {
  public:
   // Prepares the grid for `bounds` clipped to a width x height target. Returns false

@@ -38,9 +38,7 @@ void BlendShaded(Pixel* row, const Pixel* src, int count, Coverage level) {
 bool PaintsAnything(const Paint& paint) {
   if (const auto* solid = std::get_if<SolidPaint>(&paint)) return AlphaOf(solid->color) != 0;
   if (const auto* bitmap = std::get_if<BitmapPaint>(&paint)) {
-    return bitmap->image && bitmap->image->width > 0 && bitmap->image->height > 0 &&
-           bitmap->image->pixels.size() >=
-               static_cast<std::size_t>(bitmap->image->width) * bitmap->image->height;
+    return bitmap->image && bitmap->image->Usable();
   }
   return true;
 }

@@ -65,6 +65,11 @@ struct PixelBuffer {
   Pixel& At(int x, int y) { return Row(y)[x]; }
   Pixel At(int x, int y) const { return Row(y)[x]; }
   void Clear(Pixel fill = kTransparent);
+  // Non-empty, and holding the width x height pixels it claims.
+  bool Usable() const {
+    return width > 0 && height > 0 &&
+           pixels.size() >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  }
 };
 
 }  // namespace tovra::raster

@@ -13,23 +13,18 @@ DeviceBox VisibleBox(const PixelBuffer& target) {
   return {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
 }
 
-bool Drawable(const PixelBuffer& target) {
-  return target.width > 0 && target.height > 0 &&
-         target.pixels.size() >= static_cast<std::size_t>(target.width) * target.height;
-}
-
 }  // namespace
 
 void Rasterizer::Fill(PixelBuffer& target, const Path& path, FillRule rule,
                       const Paint& paint, const RasterOptions& options) {
-  if (!Drawable(target) || !PaintsAnything(paint)) return;
+  if (!target.Usable() || !PaintsAnything(paint)) return;
   if (!Flatten(path, VisibleBox(target), flat_)) return;
   FillFlat(target, flat_, rule, paint, options);
 }
 
 void Rasterizer::Stroke(PixelBuffer& target, const Path& path, double width,
                         const Paint& paint, const RasterOptions& options) {
-  if (!Drawable(target) || !PaintsAnything(paint) || !(width > 0)) return;
+  if (!target.Usable() || !PaintsAnything(paint) || !(width > 0)) return;
   // A curve just outside the target can still reach into it with the pen's width.
   const double reach = std::min(width / 2, kCoordinateLimit) + 1;
   DeviceBox visible = VisibleBox(target);
@@ -42,11 +37,14 @@ void Rasterizer::Stroke(PixelBuffer& target, const Path& path, double width,
 void Rasterizer::FillFlat(PixelBuffer& target, const FlatPath& path, FillRule rule,
                           const Paint& paint, const RasterOptions& options) {
   if (path.subpaths.empty()) return;
-  if (!grid_.Reset(path.bounds, target.width, target.height)) return;
-  grid_.AddPath(path);
-  for (int y = grid_.Top(); y < grid_.Bottom(); ++y) {
-    grid_.TakeRow(y, rule, options.anti_alias, spans_);
-    if (!spans_.empty()) PaintRow(target.Row(y), y, spans_, paint, shade_);
+  const RowRange rows = RowsOf(path.bounds, target.height);
+  for (int band = rows.first; band < rows.end; band += kBandRows) {
+    if (!grid_.Reset(BandOf(path.bounds, band), target.width, target.height)) continue;
+    grid_.AddPath(path);
+    for (int y = grid_.Top(); y < grid_.Bottom(); ++y) {
+      grid_.TakeRow(y, rule, options.anti_alias, spans_);
+      if (!spans_.empty()) PaintRow(target.Row(y), y, spans_, paint, shade_);
+    }
   }
 }
 

@@ -13,46 +13,53 @@ namespace tovra::raster {
 
 void Rasterizer::FillShared(PixelBuffer& target, std::span<const SharedFill> fills,
                             const RasterOptions& options) {
-  if (target.width <= 0 || target.height <= 0 ||
-      target.pixels.size() < static_cast<std::size_t>(target.width) * target.height) {
-    return;
-  }
+  if (!target.Usable()) return;
   if (shared_paths_.size() < fills.size()) shared_paths_.resize(fills.size());
   if (shared_grids_.size() < fills.size()) shared_grids_.resize(fills.size());
   const DeviceBox visible{0, 0, static_cast<double>(target.width),
                           static_cast<double>(target.height)};
   shared_active_.assign(fills.size(), false);
-  int top = target.height, bottom = 0;
+  RowRange all{target.height, 0};
   for (std::size_t i = 0; i < fills.size(); ++i) {
     const SharedFill& f = fills[i];
     if (!f.path || !PaintsAnything(f.paint)) continue;
-    if (!Flatten(*f.path, visible, shared_paths_[i]) || shared_paths_[i].subpaths.empty()) continue;
-    CoverageGrid& grid = shared_grids_[i];
-    if (!grid.Reset(shared_paths_[i].bounds, target.width, target.height)) continue;
-    grid.AddPath(shared_paths_[i]);
+    const FlatPath& flat = shared_paths_[i];
+    if (!Flatten(*f.path, visible, shared_paths_[i]) || flat.subpaths.empty()) continue;
+    const RowRange rows = RowsOf(flat.bounds, target.height);
+    if (rows.end <= rows.first) continue;
     shared_active_[i] = true;
-    top = std::min(top, grid.Top());
-    bottom = std::max(bottom, grid.Bottom());
+    all = {std::min(all.first, rows.first), std::max(all.end, rows.end)};
   }
   if (shared_row_.size() < static_cast<std::size_t>(target.width)) shared_row_.resize(target.width);
 
-  for (int y = top; y < bottom; ++y) {
+  for (int band = all.first; band < all.end; band += kBandRows) {
+    shared_in_band_.assign(fills.size(), false);
     for (std::size_t i = 0; i < fills.size(); ++i) {
+      if (!shared_active_[i]) continue;
       CoverageGrid& grid = shared_grids_[i];
-      if (!shared_active_[i] || y < grid.Top() || y >= grid.Bottom()) continue;
-      grid.TakeRow(y, fills[i].rule, options.anti_alias, spans_);
-      // Whole pixels are painted at once; edge pixels wait for their neighbours' shares.
-      full_spans_.clear();
-      for (const CoverageSpan& s : spans_) {
-        if (s.level == kFullCoverage) {
-          full_spans_.push_back(s);
-        } else {
-          ShareSpan(s.x, y, s, fills[i].paint);
-        }
-      }
-      if (!full_spans_.empty()) PaintRow(target.Row(y), y, full_spans_, fills[i].paint, shade_);
+      if (!grid.Reset(BandOf(shared_paths_[i].bounds, band), target.width, target.height)) continue;
+      grid.AddPath(shared_paths_[i]);
+      shared_in_band_[i] = true;
     }
-    ResolveShared(target.Row(y));
+    const int band_end = std::min(all.end, band + kBandRows);
+    for (int y = band; y < band_end; ++y) {
+      for (std::size_t i = 0; i < fills.size(); ++i) {
+        CoverageGrid& grid = shared_grids_[i];
+        if (!shared_in_band_[i] || y < grid.Top() || y >= grid.Bottom()) continue;
+        grid.TakeRow(y, fills[i].rule, options.anti_alias, spans_);
+        // Whole pixels are painted at once; edge pixels wait for their neighbours' shares.
+        full_spans_.clear();
+        for (const CoverageSpan& s : spans_) {
+          if (s.level == kFullCoverage) {
+            full_spans_.push_back(s);
+          } else {
+            ShareSpan(s.x, y, s, fills[i].paint);
+          }
+        }
+        if (!full_spans_.empty()) PaintRow(target.Row(y), y, full_spans_, fills[i].paint, shade_);
+      }
+      ResolveShared(target.Row(y));
+    }
   }
 }
 

@@ -31,7 +31,8 @@ TEST(FillShared, FillsMeetingInsideAPixelLeaveNoSeam) {
 }
 
 TEST(FillShared, ASingleFillLooksAsIfFilledAlone) {
-  // Outer edges and every kind of paint come out as from Fill, give or take rounding.
+  // Outer edges and every kind of paint come out as from Fill, give or take rounding;
+  // the shape is tall enough to be drawn in several bands of rows.
   PixelBuffer image(2, 2, Premultiply({10, 200, 30, 255}));
   image.At(1, 1) = Premultiply({250, 20, 30, 100});
   GradientStop stops[] = {{0, {255, 0, 0, 128}}, {255, {0, 0, 255, 255}}};
@@ -39,9 +40,9 @@ TEST(FillShared, ASingleFillLooksAsIfFilledAlone) {
       SolidPaint{Premultiply({40, 80, 120, 200})},
       GradientPaint{GradientKind::kRadial, Transform::Scale(900, 900), BuildGradientTable(stops)},
       BitmapPaint{&image, Transform::Scale(0.3, 0.3), true, true, {}}};
-  Path shape = testing::Polygon({{1.3, 0.7}, {17.2, 3.9}, {9.6, 14.1}});
+  Path shape = testing::Polygon({{1.3, 0.7}, {17.2, 23.9}, {9.6, 70.1}});
   for (const Paint& paint : paints) {
-    PixelBuffer alone(20, 16, Premultiply({90, 90, 90, 255})), shared = alone;
+    PixelBuffer alone(20, 72, Premultiply({90, 90, 90, 255})), shared = alone;
     Rasterizer r;
     r.Fill(alone, shape, FillRule::kEvenOdd, paint);
     SharedFill fill{&shape, FillRule::kEvenOdd, paint};
