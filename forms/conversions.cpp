@@ -23,7 +23,9 @@ ScannedNumber ScanNumber(std::u16string_view text) {
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
   std::string digits;  // what from_chars reads: no sign
   int whole_digits = 0, fraction_digits = 0;
-  while (i < text.size() && IsDigit(text[i])) digits.push_back(static_cast<char>(text[i++])), ++whole_digits;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++whole_digits) {
+    digits.push_back(static_cast<char>(text[i]));
+  }
   if (i < text.size() && text[i] == u'.') {
     std::size_t j = i + 1;
     std::string fraction;
@@ -48,8 +50,13 @@ ScannedNumber ScanNumber(std::u16string_view text) {
       digits += exponent_text;
       i = j;
       const std::string number(exponent_text.begin() + 1, exponent_text.end());
-      // from_chars takes a minus but no plus.
-      std::from_chars(number.data() + (number[0] == '+'), number.data() + number.size(), exponent);
+      // from_chars takes a minus but no plus; an exponent beyond its range only
+      // needs its sign to decide between infinity and zero.
+      const auto parsed = std::from_chars(number.data() + (number[0] == '+'),
+                                          number.data() + number.size(), exponent);
+      if (parsed.ec == std::errc::result_out_of_range) {
+        exponent = number[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+      }
     }
   }
   double value = 0;

@@ -29,6 +29,8 @@ TEST(NumberFromText, NumbersBeyondADoubleBecomeInfiniteOrZero) {
   EXPECT_EQ(NumberFromText(u"1e999"), std::numeric_limits<double>::infinity());
   EXPECT_EQ(NumberFromText(u"-1e999"), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(NumberFromText(u"1e-999"), 0.0);
+  EXPECT_EQ(NumberFromText(u"1e99999999999999999999"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(NumberFromText(u"1e-99999999999999999999"), 0.0);
 }
 
 TEST(ToInteger, RoundsHalvesToEvenAndSaturates) {
