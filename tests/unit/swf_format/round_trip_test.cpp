@@ -35,12 +35,15 @@ TEST(FormatRoundTrip, LimitsOfCountsAndWidths) {
   StyleChange use;
   use.fill0 = 255;
   use.line = 300;
-  many.shape.records = {use, StraightEdge{1, 1}};
+  many.shape.records.push_back(use);
+  many.shape.records.push_back(StraightEdge{1, 1});
 
   DefineFont2 big;  // glyph data past 64 KiB needs 32-bit offsets
   big.id = 2;
   Shape long_glyph = testing::Glyph(100);
-  for (int i = 0; i < 9000; ++i) long_glyph.records.push_back(StraightEdge{i % 2 ? 3000 : -3000, 1});
+  std::vector<ShapeRecord> zigzag(9000, StraightEdge{3000, 1});
+  for (std::size_t i = 0; i < zigzag.size(); i += 2) zigzag[i] = StraightEdge{-3000, 1};
+  long_glyph.records.insert(long_glyph.records.end(), zigzag.begin(), zigzag.end());
   big.glyphs = {long_glyph, long_glyph};
   big.codes = {'a', 'b'};
 
