@@ -54,21 +54,20 @@ class OutlineWriter {
     }
   }
 
-  // Where the segment with unit normal n0 meets the one with n1 at `vertex`, on the side
-  // `side` (+1 or -1) of the travel direction.
-  void Join(Point vertex, Point n0, Point n1, Point d0, Point d1, double side) {
-    Point a = n0 * side;
-    Point b = n1 * side;
+  // Where the segment along d0 (right-hand unit normal n0) meets the one along d1 (n1)
+  // at `vertex`, on the right-hand side of travel. A path that doubles back exactly turns
+  // neither way: its tip is rounded on the `outward` pass only, not covered twice.
+  void Join(Point vertex, Point n0, Point n1, Point d0, Point d1, bool outward) {
     double turn = Cross(d0, d1);
-    bool outer = side * turn < 0;
-    if (outer) {
-      Arc(vertex, a, std::atan2(Cross(a, b), Dot(a, b)));
+    bool reverses = turn == 0 && Dot(d0, d1) < 0;
+    if (turn < 0 || (reverses && outward)) {
+      Arc(vertex, n0, reverses ? -std::numbers::pi : std::atan2(Cross(n0, n1), Dot(n0, n1)));
     } else {
       // The inner side folds over itself; passing through the vertex keeps the folded
       // part inside the swept area, where the non-zero rule absorbs it.
-      Add(vertex + a * radius_);
+      Add(vertex + n0 * radius_);
       Add(vertex);
-      Add(vertex + b * radius_);
+      Add(vertex + n1 * radius_);
     }
   }
 
@@ -95,13 +94,14 @@ void OpenLine(OutlineWriter& w, const std::vector<Point>& p, const std::vector<P
   w.Begin();
   w.Add(p[0] + NormalOf(d[0]) * r);
   for (std::size_t i = 1; i + 1 < n; ++i) {
-    w.Join(p[i], NormalOf(d[i - 1]), NormalOf(d[i]), d[i - 1], d[i], 1);
+    w.Join(p[i], NormalOf(d[i - 1]), NormalOf(d[i]), d[i - 1], d[i], true);
   }
   // End cap: round from the right side to the left, through the point ahead.
   w.Arc(p[n - 1], NormalOf(d[n - 2]), -std::numbers::pi);
   for (std::size_t i = n - 2; i >= 1; --i) {
     // Walking back, the left side is on the right of the reversed travel.
-    w.Join(p[i], NormalOf(d[i]) * -1, NormalOf(d[i - 1]) * -1, d[i] * -1, d[i - 1] * -1, 1);
+    w.Join(p[i], NormalOf(d[i]) * -1, NormalOf(d[i - 1]) * -1, d[i] * -1, d[i - 1] * -1,
+           false);
   }
   w.Arc(p[0], NormalOf(d[0]) * -1, -std::numbers::pi);
   w.End();
@@ -117,10 +117,10 @@ void ClosedLoop(OutlineWriter& w, const std::vector<Point>& p, const std::vector
       std::size_t i = side > 0 ? k : n - 1 - k;
       std::size_t prev = (i + n - 1) % n;
       if (side > 0) {
-        w.Join(p[i], NormalOf(d[prev]), NormalOf(d[i]), d[prev], d[i], 1);
+        w.Join(p[i], NormalOf(d[prev]), NormalOf(d[i]), d[prev], d[i], true);
       } else {
         w.Join(p[i], NormalOf(d[i]) * -1, NormalOf(d[prev]) * -1, d[i] * -1, d[prev] * -1,
-               1);
+               false);
       }
     }
     w.End();

@@ -131,6 +131,11 @@ TEST(Stroke, DegenerateInputs) {
   EXPECT_EQ(f.At(10, 8), kOpaqueWhite);
   EXPECT_EQ(f.At(10, 7), kTransparent);
   EXPECT_EQ(f.At(10, 9), kTransparent);
+  // Where it turns back, a wide pen leaves a round tip rather than a flat end.
+  PixelBuffer tip(40, 40);
+  Stroke(tip, Line({{5, 20.5}, {30, 20.5}, {10, 20.5}}), 6, SolidPaint{kOpaqueWhite});
+  EXPECT_EQ(tip.At(31, 20), kOpaqueWhite);
+  EXPECT_EQ(tip.At(32, 17), kTransparent);
 }
 
 }  // namespace
