@@ -339,6 +339,15 @@ void Win32Backend::ShowWindowOf(Form& form) {
   auto* window = reinterpret_cast<HWND>(form.native_handle);
   ShowWindow(window, form.State() == WindowState::kMaximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window);
+  // A window that appears under the pointer hears where the pointer is among its
+  // first events. Windows sends that move by itself, Wine at times only much later;
+  // queued here, it comes in order on both.
+  POINT pointer;
+  RECT inner;
+  if (GetCursorPos(&pointer) && ScreenToClient(window, &pointer) &&
+      GetClientRect(window, &inner) && PtInRect(&inner, pointer)) {
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(pointer.x, pointer.y));
+  }
 }
 
 void Win32Backend::PlaceWindow(Form& form) {
