@@ -95,7 +95,7 @@ class TreeDrawer {
   }
 
   // All fills of a layer go down in one pass, so that fills meeting along an edge leave
-  // no seam of background between them.
+  // no seam of background between them. A lone fill has no neighbours to share with.
   void DrawFills(const OutlineLayer& layer, const raster::Transform& world, const raster::ColorTransform& ct) {
     if (layer.fills.empty()) return;
     if (cache_.fill_paths.size() < layer.fills.size()) cache_.fill_paths.resize(layer.fills.size());
@@ -109,7 +109,12 @@ class TreeDrawer {
       TransformInto(fill.path, world, cache_.fill_paths[i]);
       cache_.shared_fills.push_back({&cache_.fill_paths[i], raster::FillRule::kEvenOdd, *paint});
     }
-    cache_.rasterizer.FillShared(target_, cache_.shared_fills, options_);
+    if (cache_.shared_fills.size() == 1) {
+      const raster::SharedFill& only = cache_.shared_fills[0];
+      cache_.rasterizer.Fill(target_, *only.path, only.rule, only.paint, options_);
+    } else {
+      cache_.rasterizer.FillShared(target_, cache_.shared_fills, options_);
+    }
   }
 
   void DrawStrokes(const OutlineLayer& layer, const raster::Transform& world, const raster::ColorTransform& ct) {
