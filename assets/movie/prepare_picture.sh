@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Made picture.png once: the launch tower and rocket from python3-skimage's
 # rocket.jpg (public domain, see README.md), cut tall, in grey levels (lifted, so that the green it is shown in keeps the dark parts), faded out
-# towards its edges, and reduced to a 256-entry palette with transparency. The
+# towards its edges, and reduced to a palette (at most 256 entries) with transparency. The
 # movie shows it recoloured green, so only its brightness and alpha matter.
 set -euo pipefail
 src=/usr/lib/python3/dist-packages/skimage/data/rocket.jpg
