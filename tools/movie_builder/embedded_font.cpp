@@ -161,7 +161,9 @@ EmbeddedFont LoadEmbeddedFont(const std::filesystem::path& file, const std::stri
       throw std::runtime_error(file.string() + " has no outline for '" + std::string(1, c) + "'");
     }
     OutlineSink sink(scale);
-    FT_Outline_Decompose(&ft.face->glyph->outline, &funcs, &sink);
+    if (FT_Outline_Decompose(&ft.face->glyph->outline, &funcs, &sink) != 0) {
+      throw std::runtime_error(file.string() + ": damaged outline for '" + std::string(1, c) + "'");
+    }
     font.font.glyphs.push_back(sink.Take());
     font.info.codes.push_back(static_cast<unsigned char>(c));
     font.advances.push_back(ft.face->glyph->advance.x * scale);

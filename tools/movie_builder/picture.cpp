@@ -25,7 +25,10 @@ IndexedPicture ReadIndexedPng(const std::filesystem::path& path) {
   if (!file) throw std::runtime_error("cannot read " + path.string());
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
+  // libpng reports errors by longjmp: everything that lives across the jump is
+  // made before it, so no constructor or destructor is skipped.
   IndexedPicture picture;
+  std::vector<png_bytep> rows;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     throw std::runtime_error("damaged PNG " + path.string());
@@ -52,7 +55,7 @@ IndexedPicture ReadIndexedPng(const std::filesystem::path& path) {
   }
 
   picture.indices.resize(static_cast<std::size_t>(picture.width) * picture.height);
-  std::vector<png_bytep> rows(picture.height);
+  rows.resize(picture.height);
   for (int y = 0; y < picture.height; ++y) rows[y] = &picture.indices[std::size_t(y) * picture.width];
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
