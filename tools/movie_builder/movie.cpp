@@ -71,15 +71,28 @@ swf::Movie BuildMovie(const MovieSources& sources) {
 
   for (swf::DefineSprite& sprite : Sprites()) tags.push_back({std::move(sprite)});
 
-  // The single frame, back to front.
-  tags.push_back(Place(1, kStageGradientId, swf::Matrix{}));
-  tags.push_back(Place(2, kTickerId, ScaleTranslate(0.98, 0.98, 240, 201), OpacityTransform(0.32)));
-  tags.push_back(Place(7, kPictureShapeId, Translate(347, 199), GreenGhost()));
-  tags.push_back(Place(8, kFilmId, ScaleTranslate(kFilmScaleX, kFilmScaleY, kFilmX, kFilmY)));
-  tags.push_back(Place(16, kPhotoRideId, Translate(kPhotoRideX, kPhotoRideY)));
-  tags.push_back(Place(28, kSpinnerId, ScaleTranslate(0.4, 0.4, 509, 136)));
-  tags.push_back(Place(30, kSpinnerId, ScaleTranslate(0.4, 0.4, 191, 136)));
-  tags.push_back(Place(32, kFaderId, ScaleTranslate(0.64, 0.64, 154, 188)));
+  // The single frame, back to front: where each element stands on the stage
+  // (pixels), its scale, and how its colours change.
+  struct Placement {
+    std::uint16_t depth, character;
+    double x, y, scale_x, scale_y;
+    swf::ColorTransform color;
+  };
+  const Placement placements[] = {
+      {1, kStageGradientId, 0, 0, 1, 1, {}},
+      {2, kTickerId, 240, 201, 0.98, 0.98, OpacityTransform(0.32)},
+      {7, kPictureShapeId, 347, 199, 1, 1, GreenGhost()},
+      {8, kFilmId, kFilmX, kFilmY, kFilmScaleX, kFilmScaleY, {}},
+      {16, kPhotoRideId, kPhotoRideX, kPhotoRideY, 1, 1, {}},
+      {28, kSpinnerId, 509, 136, 0.4, 0.4, {}},
+      {30, kSpinnerId, 191, 136, 0.4, 0.4, {}},
+      {32, kFaderId, 154, 188, 0.64, 0.64, {}},
+  };
+  for (const Placement& p : placements) {
+    const bool plain_colours = p.color == swf::ColorTransform{};
+    tags.push_back(Place(p.depth, p.character, ScaleTranslate(p.scale_x, p.scale_y, p.x, p.y),
+                         plain_colours ? std::nullopt : std::optional(p.color)));
+  }
   tags.push_back(ShowFrame());
   return movie;
 }
