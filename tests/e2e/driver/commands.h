@@ -5,10 +5,11 @@
 
 namespace tovra::e2e {
 
-// run-watch TIMEOUT_MS PROGRAM [ARGUMENTS]: starts PROGRAM with the command line
-// `"PROGRAM" ARGUMENTS` (ARGUMENTS as one text, exactly as given), records every top-level
-// window the process owns while it runs, and reports how and when it ended. A process
-// still running after TIMEOUT_MS is ended by the driver.
+// run-watch [--stop-when-shown] TIMEOUT_MS PROGRAM [ARGUMENTS]: starts PROGRAM with the
+// command line `"PROGRAM" ARGUMENTS` (ARGUMENTS as one text, exactly as given), records
+// every top-level window the process owns while it runs, and reports how and when it
+// ended. A process still running after TIMEOUT_MS is ended by the driver; with
+// --stop-when-shown also one that has shown a window for a second.
 int RunWatch(int argc, wchar_t** argv);
 
 // hold-window TITLE SECONDS: shows a top-level window with TITLE at a known place and

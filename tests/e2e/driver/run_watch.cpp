@@ -9,6 +9,10 @@
 namespace tovra::e2e {
 namespace {
 
+// After a window first shows, the program may still size it; this long after, what it
+// looks like is what the test judges.
+constexpr long long kSettleMs = 1000;
+
 struct SeenWindow {
   std::string line;  // as last seen visible, or as first seen if it never was
   bool was_visible = false;
@@ -17,6 +21,7 @@ struct SeenWindow {
 struct Watch {
   DWORD pid = 0;
   std::map<HWND, SeenWindow> windows;
+  bool shown = false;  // some window of the process has been visible
 };
 
 BOOL CALLBACK Collect(HWND hwnd, LPARAM param) {
@@ -26,10 +31,11 @@ BOOL CALLBACK Collect(HWND hwnd, LPARAM param) {
   if (pid != watch->pid) return TRUE;
   bool visible = IsWindowVisible(hwnd) != FALSE;
   auto [it, is_new] = watch->windows.try_emplace(hwnd);
-  if (is_new || (visible && !it->second.was_visible)) {
+  if (is_new || visible) {
     it->second.line = WindowLine(hwnd);
     it->second.was_visible = it->second.was_visible || visible;
   }
+  watch->shown = watch->shown || visible;
   return TRUE;
 }
 
@@ -43,8 +49,13 @@ long long MillisecondsSince(const LARGE_INTEGER& start) {
 }  // namespace
 
 int RunWatch(int argc, wchar_t** argv) {
+  const bool stop_when_shown = argc > 0 && std::wcscmp(argv[0], L"--stop-when-shown") == 0;
+  if (stop_when_shown) {
+    --argc;
+    ++argv;
+  }
   if (argc != 2 && argc != 3) {
-    PrintLine("error usage: run-watch TIMEOUT_MS PROGRAM [ARGUMENTS]");
+    PrintLine("error usage: run-watch [--stop-when-shown] TIMEOUT_MS PROGRAM [ARGUMENTS]");
     return 2;
   }
   const long long timeout_ms = std::wcstoll(argv[0], nullptr, 10);
@@ -64,15 +75,21 @@ int RunWatch(int argc, wchar_t** argv) {
     return 4;
   }
   PrintLine("started pid=" + std::to_string(process.dwProcessId));
+  PrintLine("screen width=" + std::to_string(GetSystemMetrics(SM_CXSCREEN)) +
+            " height=" + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
 
   Watch watch;
   watch.pid = process.dwProcessId;
-  bool timed_out = false;
+  bool timed_out = false, stopped_shown = false;
+  long long first_shown_ms = -1;
   for (;;) {
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&watch));
+    if (watch.shown && first_shown_ms < 0) first_shown_ms = MillisecondsSince(start);
     if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;
-    if (MillisecondsSince(start) > timeout_ms) {
-      timed_out = true;
+    stopped_shown = stop_when_shown && first_shown_ms >= 0 &&
+                    MillisecondsSince(start) > first_shown_ms + kSettleMs;
+    timed_out = MillisecondsSince(start) > timeout_ms;
+    if (stopped_shown || timed_out) {
       TerminateProcess(process.hProcess, 1);
       WaitForSingleObject(process.hProcess, 5000);
       break;
@@ -85,6 +102,10 @@ int RunWatch(int argc, wchar_t** argv) {
   GetExitCodeProcess(process.hProcess, &exit_code);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  if (stopped_shown) {
+    PrintLine("shown ms=" + std::to_string(first_shown_ms));
+    return 0;
+  }
   if (timed_out) {
     PrintLine("timeout ms=" + std::to_string(elapsed));
     return 3;

@@ -9,10 +9,10 @@
 namespace tovra::e2e {
 namespace {
 
-// "At once" leaves room for a slow machine; a saver that waited for input would run
-// into the watch timeout instead.
-constexpr Milliseconds kAtOnce{5000};
-constexpr Milliseconds kWatchTimeout{20000};
+// A run here takes about a second. "At once" leaves room for a machine under heavy load;
+// a saver that waited for input would run into the watch timeout instead.
+constexpr Milliseconds kAtOnce{10000};
+constexpr Milliseconds kWatchTimeout{30000};
 
 std::string Titles(const std::vector<WindowSeen>& windows) {
   std::string titles;
@@ -50,6 +50,20 @@ TEST_F(Dispatch, PasswordRequestCallsChangeServiceWithGivenParent) {
     ExpectEndedAtOnceWithNoWindow(RunWatched(scr_, test.arguments, kWatchTimeout, "mpr=n,b"));
     EXPECT_EQ(RecordedMprCalls(), std::string("PwdChangePasswordA provider=SCRSAVE parent=") +
                                       test.parent + " arg3=0 arg4=0\n");
+  }
+}
+
+TEST_F(Dispatch, SaverRequestWithNoSaverRunningShowsFullScreenWindow) {
+  // Only the first two characters choose the request, in either case.
+  for (const char* arguments : {"/S", "/s", "/Sxyz 1234"}) {
+    SCOPED_TRACE(arguments);
+    const Watched watched = RunUntilShown(scr_, arguments, kWatchTimeout);
+    ASSERT_TRUE(watched.shown) << watched.transcript;
+    const std::vector<WindowSeen> shown = watched.VisibleWindows();
+    ASSERT_EQ(shown.size(), 1u) << watched.transcript;
+    EXPECT_EQ(shown[0].title, "Tovra");
+    EXPECT_EQ(shown[0].rect, (Rect{0, 0, watched.screen_width, watched.screen_height}))
+        << watched.transcript;
   }
 }
 

@@ -73,12 +73,15 @@ std::vector<WindowSeen> Watched::VisibleWindows() const {
   return visible;
 }
 
-Watched RunWatched(const std::filesystem::path& program, const std::string& arguments,
-                   Milliseconds timeout, const std::string& dll_overrides) {
-  const WineResult result =
-      Wine::Get().Run({DriverExe().string(), "run-watch", std::to_string(timeout.count()),
-                       WindowsPath(program), arguments},
-                      timeout + kDriverSlack, dll_overrides);
+namespace {
+
+Watched Watch(const std::vector<std::string>& options, const std::filesystem::path& program,
+              const std::string& arguments, Milliseconds timeout,
+              const std::string& dll_overrides) {
+  std::vector<std::string> command = {DriverExe().string(), "run-watch"};
+  command.insert(command.end(), options.begin(), options.end());
+  command.insert(command.end(), {std::to_string(timeout.count()), WindowsPath(program), arguments});
+  const WineResult result = Wine::Get().Run(command, timeout + kDriverSlack, dll_overrides);
   Watched watched;
   watched.transcript = result.Describe();
   for (const std::string& line : Lines(result.output)) {
@@ -89,12 +92,32 @@ Watched RunWatched(const std::filesystem::path& program, const std::string& argu
       watched.exit_code = std::strtoul(Field(line, "code").c_str(), nullptr, 10);
       watched.milliseconds = std::strtoll(Field(line, "ms").c_str(), nullptr, 10);
     }
+    if (StartsWith(line, "screen ")) {
+      watched.screen_width = std::strtol(Field(line, "width").c_str(), nullptr, 10);
+      watched.screen_height = std::strtol(Field(line, "height").c_str(), nullptr, 10);
+    }
+    if (StartsWith(line, "shown ")) {
+      watched.shown = true;
+      watched.milliseconds = std::strtoll(Field(line, "ms").c_str(), nullptr, 10);
+    }
     if (StartsWith(line, "timeout ")) {
       watched.timed_out = true;
       watched.milliseconds = std::strtoll(Field(line, "ms").c_str(), nullptr, 10);
     }
   }
   return watched;
+}
+
+}  // namespace
+
+Watched RunWatched(const std::filesystem::path& program, const std::string& arguments,
+                   Milliseconds timeout, const std::string& dll_overrides) {
+  return Watch({}, program, arguments, timeout, dll_overrides);
+}
+
+Watched RunUntilShown(const std::filesystem::path& program, const std::string& arguments,
+                      Milliseconds timeout) {
+  return Watch({"--stop-when-shown"}, program, arguments, timeout, "");
 }
 
 std::optional<WindowSeen> FindWindowTitled(const std::string& title) {

@@ -36,8 +36,10 @@ struct Watched {
   bool started = false;
   bool ended = false;      // ended by itself before the timeout
   bool timed_out = false;  // still running at the timeout, ended by the driver
+  bool shown = false;      // RunUntilShown: showed a window, and was ended a second later
+  long screen_width = 0, screen_height = 0;  // in pixels
   unsigned long exit_code = 0;
-  long long milliseconds = 0;  // from start to end, measured inside Windows
+  long long milliseconds = 0;  // from start to end (or to showing), measured inside Windows
   std::vector<WindowSeen> windows;  // every top-level window it owned while it ran
   std::string transcript;           // everything the driver printed, for failure messages
 
@@ -48,6 +50,9 @@ struct Watched {
 // ends or `timeout` passes.
 Watched RunWatched(const std::filesystem::path& program, const std::string& arguments,
                    Milliseconds timeout, const std::string& dll_overrides = "");
+// The same, but ends the program a second after it first shows a window.
+Watched RunUntilShown(const std::filesystem::path& program, const std::string& arguments,
+                      Milliseconds timeout);
 
 // The top-level window with this title, if any.
 std::optional<WindowSeen> FindWindowTitled(const std::string& title);

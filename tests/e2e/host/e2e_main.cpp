@@ -19,10 +19,10 @@ bool RigIsUp() {
          kill(std::stoi(pid), 0) == 0;
 }
 
-int RunRigScript(const char* name) {
+int RunRigScript(const char* name, const std::string& arguments = "") {
   std::string command;  // (appended: GCC 12 misreads concatenated literals here)
   command.append("'").append((kRigScripts / name).string()).append("' '");
-  command.append(kRigState.string()).append("'");
+  command.append(kRigState.string()).append("' ").append(arguments);
   return std::system(command.c_str());
 }
 
@@ -31,7 +31,9 @@ class StandaloneRig : public ::testing::Environment {
   void SetUp() override {
     if (RigIsUp()) return;
     started_ = true;
-    ASSERT_EQ(RunRigScript("up"), 0) << "the Wine rig could not be brought up";
+    std::string warm_up = "'";
+    warm_up.append(DriverExe().string()).append("' hold-window warm-up 0");
+    ASSERT_EQ(RunRigScript("up", warm_up), 0) << "the Wine rig could not be brought up";
   }
   void TearDown() override {
     if (started_) RunRigScript("down");
