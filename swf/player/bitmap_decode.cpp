@@ -20,6 +20,7 @@ void CheckSize(std::uint64_t width, std::uint64_t height) {
 
 Bitmap DecodeJpegStream(const std::vector<std::uint8_t>& jpeg) {
   if (jpeg.size() > static_cast<std::size_t>(INT32_MAX)) throw BitmapError("JPEG too large");
+  CheckJpegForDecoder(jpeg);
   int length = static_cast<int>(jpeg.size());
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(jpeg.data(), length, &width, &height, &channels)) {

@@ -38,6 +38,11 @@ std::vector<std::uint8_t> CleanJpeg(std::span<const std::uint8_t> jpeg);
 std::vector<std::uint8_t> JoinJpeg(std::span<const std::uint8_t> tables,
                                    std::span<const std::uint8_t> image);
 
+// Refuses, with BitmapError, what the JPEG decoder would mishandle: a Huffman
+// table that claims more than 256 codes (it would write past its tables) and
+// anything but a sequential (baseline or extended) frame.
+void CheckJpegForDecoder(std::span<const std::uint8_t> jpeg);
+
 // Inflates a zlib stream (RFC 1950), expecting at least `min_size` bytes and
 // keeping at most `max_size`; throws BitmapError for a damaged or short stream.
 std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> zlib, std::size_t min_size,

@@ -12,7 +12,10 @@ constexpr std::uint8_t kEoi = 0xD9;
 constexpr std::uint8_t kTem = 0x01;
 constexpr std::uint8_t kRst0 = 0xD0, kRst7 = 0xD7;
 constexpr std::uint8_t kDht = 0xC4, kJpg = 0xC8, kDac = 0xCC;
-constexpr std::uint8_t kSof0 = 0xC0, kSof15 = 0xCF;
+constexpr std::uint8_t kSof0 = 0xC0, kSof1 = 0xC1, kSof15 = 0xCF;
+constexpr std::uint8_t kByteStuffing = 0x00;
+constexpr std::size_t kHuffmanCountsSize = 16;  // code counts per length, 1..16 bits
+constexpr std::size_t kMaxHuffmanCodes = 256;
 
 bool IsFrameHeader(std::uint8_t marker) {
   return marker >= kSof0 && marker <= kSof15 && marker != kDht && marker != kJpg &&
@@ -68,6 +71,48 @@ std::vector<std::uint8_t> CleanJpeg(std::span<const std::uint8_t> jpeg) {
     out.push_back(kEoi);
   }
   return out;
+}
+
+void CheckJpegForDecoder(std::span<const std::uint8_t> jpeg) {
+  bool sequential_frame = false;
+  std::size_t i = 0;
+  // Every marker of the stream, the entropy-coded data between them skipped.
+  while (i + 1 < jpeg.size()) {
+    if (jpeg[i] != kMarkerPrefix) {
+      ++i;
+      continue;
+    }
+    std::uint8_t marker = jpeg[i + 1];
+    if (marker == kMarkerPrefix) {
+      ++i;
+      continue;
+    }
+    if (marker == kByteStuffing || HasNoLength(marker)) {
+      i += 2;
+      continue;
+    }
+    if (i + 4 > jpeg.size()) break;
+    std::size_t length = static_cast<std::size_t>(jpeg[i + 2] << 8 | jpeg[i + 3]);
+    std::size_t end = std::min(jpeg.size(), i + 2 + length);
+    if (IsFrameHeader(marker)) {
+      if (marker != kSof0 && marker != kSof1) {
+        throw BitmapError("only sequential JPEG frames are supported");
+      }
+      sequential_frame = true;
+    }
+    if (marker == kDht) {
+      for (std::size_t t = i + 4; t < end;) {
+        std::size_t codes = 0;
+        for (std::size_t k = 1; k <= kHuffmanCountsSize && t + k < jpeg.size(); ++k) {
+          codes += jpeg[t + k];  // the decoder reads all 16 even past the segment
+        }
+        if (codes > kMaxHuffmanCodes) throw BitmapError("damaged JPEG Huffman table");
+        t += 1 + kHuffmanCountsSize + codes;
+      }
+    }
+    i = std::max(end, i + 2);
+  }
+  if (!sequential_frame) throw BitmapError("JPEG without a frame header");
 }
 
 std::vector<std::uint8_t> JoinJpeg(std::span<const std::uint8_t> tables,

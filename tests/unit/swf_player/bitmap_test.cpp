@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -79,9 +80,8 @@ TEST(LosslessBitmap, DecodesEachFormatWithRowPadding) {
 }
 
 TEST(LosslessBitmap, RefusesDamagedData) {
-  swf::DefineBitsLossless damaged_zlib = Lossless(false, 5, 2, 2, 0, Bytes(16, 7));
-  damaged_zlib.zlib_data[damaged_zlib.zlib_data.size() / 2] ^= 0xFF;
-  damaged_zlib.zlib_data.resize(damaged_zlib.zlib_data.size() - 6);
+  swf::DefineBitsLossless damaged_zlib = Lossless(false, 5, 2, 2, 0, {});
+  damaged_zlib.zlib_data = {0x78, 0x9C, 0xFF, 0xFF, 0x00};  // a block of the reserved type
   const swf::DefineBitsLossless cases[] = {
       damaged_zlib,
       Lossless(false, 5, 2, 2, 0, Bytes(12, 7)),       // a pixel short
@@ -186,17 +186,28 @@ TEST_F(JpegBitmap, AlphaFromZlibHoldsColoursToAlpha) {
   EXPECT_THROW(DecodeJpeg3({1, jpeg_, Zlib(Bytes(16 * 8 - 1, 255))}), BitmapError);
 }
 
-TEST_F(JpegBitmap, RefusesDamagedStreams) {
-  EXPECT_THROW(DecodeJpeg2({1, Bytes(jpeg_.begin(), jpeg_.begin() + 40)}), BitmapError);
-  EXPECT_THROW(DecodeJpeg2({1, {}}), BitmapError);
-  Bytes huge = jpeg_;  // the frame header claims 65535 x 65535
-  for (std::size_t i = 2; i + 8 < huge.size(); ++i) {
-    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
-      huge[i + 5] = huge[i + 6] = huge[i + 7] = huge[i + 8] = 0xFF;
-      break;
-    }
+// The offset of the first segment with this marker.
+std::size_t FindMarker(const Bytes& jpeg, std::uint8_t marker) {
+  for (std::size_t i = 2; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == marker) return i;
   }
-  EXPECT_THROW(DecodeJpeg2({1, huge}), BitmapError);
+  ADD_FAILURE() << "no marker " << int(marker);
+  return 0;
+}
+
+TEST_F(JpegBitmap, RefusesDamagedStreams) {
+  Bytes huge = jpeg_;  // the frame header claims 65535 x 65535
+  std::fill_n(huge.begin() + FindMarker(jpeg_, 0xC0) + 5, 4, 0xFF);
+  Bytes too_many_codes = jpeg_;  // the decoder would write past its Huffman tables
+  std::fill_n(too_many_codes.begin() + FindMarker(jpeg_, 0xC4) + 5, 16, 0xFF);
+  Bytes progressive = jpeg_;
+  progressive[FindMarker(jpeg_, 0xC0) + 1] = 0xC2;
+  const Bytes cases[] = {
+      Bytes(jpeg_.begin(), jpeg_.begin() + 40), {}, huge, too_many_codes, progressive,
+  };
+  for (const Bytes& data : cases) {
+    EXPECT_THROW(DecodeJpeg2({1, data}), BitmapError);
+  }
 }
 
 TEST(Dictionary, DamagedBitmapBecomesATransparentPixelWithAWarning) {
