@@ -1,7 +1,11 @@
-// tovra_e2e_registry ROOT SUB_KEY VALUE [ROOT SUB_KEY VALUE ...]: calls the saver's own
-// ReadRegistryText for each triple (ROOT in hexadecimal, e.g. 80000001) and prints one
-// line per call: "text=" and the result, each code unit outside printable ASCII (and
-// the backslash) as \uXXXX, so that blanks, terminators and raw bytes stay visible.
+// tovra_e2e_code_page: calls the saver's own system queries against the real system
+// (here Wine) and prints what they give.
+//   read-registry-text ROOT SUB_KEY VALUE [ROOT SUB_KEY VALUE ...]
+//     ReadRegistryText for each triple (ROOT in hexadecimal, e.g. 80000001), one line
+//     per call: "text=" and the result, each code unit outside printable ASCII (and the
+//     backslash) as \uXXXX, so that blanks, terminators and raw bytes stay visible.
+//   read-platform-id
+//     ReadPlatformId, then "platform_id=" and the PlatformId it kept.
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -31,16 +35,21 @@ std::u16string Utf16(const wchar_t* text) {  // wchar_t is UTF-16 on Windows
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 4 || (argc - 1) % 3 != 0) {
-    std::puts("error usage: tovra_e2e_registry ROOT SUB_KEY VALUE [ROOT SUB_KEY VALUE ...]");
+  if (argc == 2 && std::wcscmp(argv[1], L"read-platform-id") == 0) {
+    tovra::CodePage::ReadPlatformId();
+    std::printf("platform_id=%ld\n", static_cast<long>(tovra::CodePage::PlatformId));
+    return 0;
+  }
+  if (argc < 5 || std::wcscmp(argv[1], L"read-registry-text") != 0 || (argc - 2) % 3 != 0) {
+    std::puts("error usage: tovra_e2e_code_page read-registry-text ROOT SUB_KEY VALUE"
+              " [ROOT SUB_KEY VALUE ...] | read-platform-id");
     return 2;
   }
-  for (int i = 1; i + 2 < argc; i += 3) {
+  for (int i = 2; i + 2 < argc; i += 3) {
     const auto root = static_cast<std::uint32_t>(std::wcstoul(argv[i], nullptr, 16));
     const std::u16string text =
         tovra::CodePage::ReadRegistryText(root, Utf16(argv[i + 1]), Utf16(argv[i + 2]));
     std::printf("text=%s\n", Escaped(text).c_str());
   }
-  std::fflush(stdout);
   return 0;
 }

@@ -1,5 +1,5 @@
-// ReadRegistryText against Wine's real registry, through a Windows program that links
-// the saver's own code and prints what it returns.
+// The saver's system queries against the real system (Wine's registry and version),
+// through a Windows program that links the saver's own code and prints what they give.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,11 +32,11 @@ std::string Escaped(const std::u16string& text) {
   return out;
 }
 
-class RegistryText : public ::testing::Test {
+class CodePageQueries : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(std::filesystem::exists(RegistryReaderExe()))
-        << "the registry reader is missing: " << RegistryReaderExe()
+    ASSERT_TRUE(std::filesystem::exists(CodePageExe()))
+        << "the program that calls the saver's queries is missing: " << CodePageExe()
         << " (the x64 build makes it once the saver's library exists)";
     try {
       Wine::Get().ImportRegistry(std::string("[-HKEY_CURRENT_USER\\") + kKey + "]");
@@ -49,7 +49,7 @@ class RegistryText : public ::testing::Test {
   }
 };
 
-TEST_F(RegistryText, ReadsValuesOfWinesRegistry) {
+TEST_F(CodePageQueries, ReadsValuesOfWinesRegistry) {
   const std::string a254(254, 'a'), b255(255, 'b');
   Wine::Get().ImportRegistry(std::string("[HKEY_CURRENT_USER\\") + kKey +
                              "]\r\n"
@@ -84,8 +84,10 @@ TEST_F(RegistryText, ReadsValuesOfWinesRegistry) {
       {kHkcu, std::string(kKey) + "\\Absent", "Text", u""},
       {"80000007", kKey, "Text", u""},  // not a predefined root key
   };
-  std::vector<std::string> arguments = {RegistryReaderExe().string()};
-  for (const Case& test : cases) arguments.insert(arguments.end(), {test.root, test.sub_key, test.value});
+  std::vector<std::string> arguments = {CodePageExe().string(), "read-registry-text"};
+  for (const Case& test : cases) {
+    arguments.insert(arguments.end(), {test.root, test.sub_key, test.value});
+  }
   const WineResult result = Wine::Get().Run(arguments, kReaderTimeout);
   ASSERT_TRUE(result.ended && result.exit_code == 0) << result.Describe();
 
@@ -99,7 +101,7 @@ TEST_F(RegistryText, ReadsValuesOfWinesRegistry) {
   }
 }
 
-TEST_F(RegistryText, ReadsTheScreenSaverPasswordSetting) {
+TEST_F(CodePageQueries, ReadsTheScreenSaverPasswordSetting) {
   // The one value the saver reads, in both forms Windows stores it in.
   constexpr char kDesktop[] = "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n";
   struct Case {
@@ -112,12 +114,29 @@ TEST_F(RegistryText, ReadsTheScreenSaverPasswordSetting) {
     SCOPED_TRACE(test.stored);
     Wine::Get().ImportRegistry(std::string(kDesktop) + test.stored);
     const WineResult result = Wine::Get().Run(
-        {RegistryReaderExe().string(), kHkcu, "Control Panel\\Desktop", "ScreenSaveUsePassword"},
+        {CodePageExe().string(), "read-registry-text", kHkcu, "Control Panel\\Desktop",
+         "ScreenSaveUsePassword"},
         kReaderTimeout);
     ASSERT_TRUE(result.ended && result.exit_code == 0) << result.Describe();
     EXPECT_EQ(result.output.substr(0, result.output.find_first_of("\r\n")), test.expected);
   }
   Wine::Get().ImportRegistry(std::string(kDesktop) + "\"ScreenSaveUsePassword\"=-");
+}
+
+TEST_F(CodePageQueries, ReadsThePlatformIdWineReports) {
+  struct Case {
+    const char* version;
+    const char* expected;
+  };
+  // Windows 98 is the family that asks for a password; 7 stands for the NT family.
+  for (const Case& test : {Case{"win98", "platform_id=1"}, Case{"win7", "platform_id=2"}}) {
+    SCOPED_TRACE(test.version);
+    ScopedWindowsVersion version(test.version);
+    const WineResult result = Wine::Get().Run({CodePageExe().string(), "read-platform-id"},
+                                              kReaderTimeout);
+    ASSERT_TRUE(result.ended && result.exit_code == 0) << result.Describe();
+    EXPECT_EQ(result.output.substr(0, result.output.find_first_of("\r\n")), test.expected);
+  }
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ inline std::filesystem::path Win32Scr() { return kWin32Dir / "Tovra.scr"; }
 // The Windows-side helpers that the x64 build makes for these tests.
 inline std::filesystem::path DriverExe() { return kWin64Dir / "e2e" / "tovra_e2e_driver.exe"; }
 inline std::filesystem::path MprRecorderDll() { return kWin64Dir / "e2e" / "mpr.dll"; }
-inline std::filesystem::path RegistryReaderExe() {
-  return kWin64Dir / "e2e" / "tovra_e2e_registry.exe";
+inline std::filesystem::path CodePageExe() {
+  return kWin64Dir / "e2e" / "tovra_e2e_code_page.exe";
 }
 
 }  // namespace tovra::e2e
