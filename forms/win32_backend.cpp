@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <csignal>
 #include <map>
 #include <vector>
 
@@ -22,6 +23,7 @@ constexpr WORD kIconResource = 1;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr UINT kLivenessPeriodMs = 500;
 constexpr int kPointsPerInch = 72;
+constexpr UINT kAbortExitCode = 3;
 
 // Mouse buttons and shift keys as the program's events number them.
 constexpr std::int16_t kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
@@ -422,6 +424,9 @@ void Win32Backend::CheckWindowsAlive() {
 }  // namespace
 
 int RunProgram(void (*main)()) {
+  // The C run time would show a box for an abort (an allocation that fails, a broken
+  // promise of our own); a screen saver ends quietly instead, with abort's exit code.
+  std::signal(SIGABRT, [](int) { ExitProcess(kAbortExitCode); });
   Win32Backend win32;
   backend = &win32;
   ScopedBackend use(win32);
