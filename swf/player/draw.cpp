@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "swf/player/draw_mask.h"
 #include "swf/player/draw_paint.h"
 #include "swf/player/draw_view.h"
 #include "swf/player/player.h"
@@ -17,6 +18,11 @@ constexpr double kEmSquare = 1024;
 constexpr double kMinStrokePixels = 1;
 // Shown when neither the host nor the movie sets a background colour.
 constexpr swf::Rgba kDefaultBackground{255, 255, 255, 255};
+// Masks count by the area they cover, not by their colours: drawn opaque.
+constexpr raster::SolidPaint kMaskPaint{raster::PackPixel(255, 255, 255, 255)};
+// Clipping layers inside clipping layers beyond this depth are drawn unclipped, so that a
+// damaged movie cannot ask for a buffer per level without end.
+constexpr int kMaxMaskLevels = 8;
 
 void TransformInto(const raster::Path& from, const raster::Transform& t, raster::Path& to) {
   to.verbs.assign(from.verbs.begin(), from.verbs.end());
@@ -53,7 +59,7 @@ void UseRecoloredCopy(raster::BitmapPaint& paint, DrawCache& cache) {
 class TreeDrawer {
  public:
   TreeDrawer(const Player& player, DrawCache& cache, raster::PixelBuffer& target)
-      : dictionary_(player.dictionary()), cache_(cache), target_(target) {
+      : dictionary_(player.dictionary()), cache_(cache), target_(&target) {
     options_.anti_alias = player.settings().quality != Quality::kLow &&
                           player.settings().quality != Quality::kAutoLow;
     smooth_bitmaps_ = SmoothBitmaps(player.settings());
@@ -61,26 +67,77 @@ class TreeDrawer {
 
   void DrawTimeline(const Timeline& timeline, const raster::Transform& world,
                     const raster::ColorTransform& ct) {
-    for (const auto& [depth, object] : timeline.display_list) {
-      // A clipping layer's own shape is never shown; clipping itself is not applied.
-      if (object.clip_depth != 0) continue;
-      const raster::Transform object_world = ToTransform(object.matrix).Then(world);
-      const raster::ColorTransform object_ct = ct.After(ToColorTransform(object.color_transform));
-      if (object.timeline) {
-        DrawTimeline(*object.timeline, object_world, object_ct);
-        continue;
-      }
-      const Character* character = dictionary_.Find(object.character_id);
-      if (!character) continue;
-      if (const auto* shape = std::get_if<const swf::DefineShape*>(character)) {
-        DrawShape((*shape)->shape, object_world, object_ct);
-      } else if (const auto* text = std::get_if<const swf::DefineText*>(character)) {
-        DrawText(**text, object_world, object_ct);
-      }
-    }
+    DrawRange(timeline.display_list.begin(), timeline.display_list.end(), timeline.display_list, world, ct);
   }
 
  private:
+  using DisplayList = std::map<std::uint16_t, DisplayObject>;
+
+  // Back to front; a clipping layer takes the objects up to its clip depth with it.
+  void DrawRange(DisplayList::const_iterator it, DisplayList::const_iterator end, const DisplayList& list,
+                 const raster::Transform& world, const raster::ColorTransform& ct) {
+    while (it != end) {
+      const DisplayObject& object = it->second;
+      ++it;
+      // Inside a mask everything is more mask; a clip depth behind its own layer clips nothing.
+      if (object.clip_depth == 0 || mask_mode_) {
+        DrawObject(object, world, ct);
+        continue;
+      }
+      auto clipped_end = it;
+      while (clipped_end != end && clipped_end->first <= object.clip_depth) ++clipped_end;
+      DrawClipped(object, it, clipped_end, list, world, ct);
+      it = clipped_end;
+    }
+  }
+
+  void DrawObject(const DisplayObject& object, const raster::Transform& world, const raster::ColorTransform& ct) {
+    const raster::Transform object_world = ToTransform(object.matrix).Then(world);
+    const raster::ColorTransform object_ct = ct.After(ToColorTransform(object.color_transform));
+    if (object.timeline) {
+      DrawTimeline(*object.timeline, object_world, object_ct);
+      return;
+    }
+    const Character* character = dictionary_.Find(object.character_id);
+    if (!character) return;
+    if (const auto* shape = std::get_if<const swf::DefineShape*>(character)) {
+      DrawShape((*shape)->shape, object_world, object_ct);
+    } else if (const auto* text = std::get_if<const swf::DefineText*>(character)) {
+      DrawText(**text, object_world, object_ct);
+    }
+  }
+
+  void DrawClipped(const DisplayObject& mask, DisplayList::const_iterator first, DisplayList::const_iterator last,
+                   const DisplayList& list, const raster::Transform& world, const raster::ColorTransform& ct) {
+    if (first == last) return;  // the mask itself is never shown
+    if (mask_level_ >= kMaxMaskLevels) {
+      DrawRange(first, last, list, world, ct);
+      return;
+    }
+    const std::size_t level = static_cast<std::size_t>(mask_level_);
+    while (cache_.mask_buffers.size() < 2 * (level + 1)) cache_.mask_buffers.emplace_back();
+    raster::PixelBuffer& mask_buffer = cache_.mask_buffers[2 * level];
+    raster::PixelBuffer& layer_buffer = cache_.mask_buffers[2 * level + 1];
+    for (raster::PixelBuffer* buffer : {&mask_buffer, &layer_buffer}) {
+      if (buffer->width != target_->width || buffer->height != target_->height) {
+        *buffer = raster::PixelBuffer(target_->width, target_->height);
+      } else {
+        buffer->Clear(raster::kTransparent);
+      }
+    }
+    raster::PixelBuffer* const outer = target_;
+    ++mask_level_;
+    target_ = &mask_buffer;
+    mask_mode_ = true;
+    DrawObject(mask, world, ct);
+    mask_mode_ = false;
+    target_ = &layer_buffer;
+    DrawRange(first, last, list, world, ct);
+    target_ = outer;
+    --mask_level_;
+    CompositeThroughMask(layer_buffer, mask_buffer, *target_);
+  }
+
   const Outline& OutlineOf(const swf::Shape& shape) {
     auto found = cache_.outlines.find(&shape);
     if (found == cache_.outlines.end()) found = cache_.outlines.emplace(&shape, BuildOutline(shape)).first;
@@ -103,7 +160,8 @@ class TreeDrawer {
     for (std::size_t i = 0; i < layer.fills.size(); ++i) {
       const OutlineFill& fill = layer.fills[i];
       if (fill.style < 1 || fill.style > layer.styles->fills.size()) continue;
-      auto paint = FillPaint(layer.styles->fills[fill.style - 1], world, ct, dictionary_, smooth_bitmaps_);
+      auto paint = mask_mode_ ? raster::Paint{kMaskPaint}
+                              : FillPaint(layer.styles->fills[fill.style - 1], world, ct, dictionary_, smooth_bitmaps_);
       if (!paint) continue;
       if (auto* bitmap = std::get_if<raster::BitmapPaint>(&*paint)) UseRecoloredCopy(*bitmap, cache_);
       TransformInto(fill.path, world, cache_.fill_paths[i]);
@@ -111,14 +169,14 @@ class TreeDrawer {
     }
     if (cache_.shared_fills.size() == 1) {
       const raster::SharedFill& only = cache_.shared_fills[0];
-      cache_.rasterizer.Fill(target_, *only.path, only.rule, only.paint, options_);
+      cache_.rasterizer.Fill(*target_, *only.path, only.rule, only.paint, options_);
     } else {
-      cache_.rasterizer.FillShared(target_, cache_.shared_fills, options_);
+      cache_.rasterizer.FillShared(*target_, cache_.shared_fills, options_);
     }
   }
 
   void DrawStrokes(const OutlineLayer& layer, const raster::Transform& world, const raster::ColorTransform& ct) {
-    if (layer.strokes.empty()) return;
+    if (layer.strokes.empty() || mask_mode_) return;  // a mask is its fills' area
     // Widths scale with the transform's area scale: exact for uniform scaling.
     const double scale = std::sqrt(std::abs(world.Determinant()));
     for (const OutlineStroke& stroke : layer.strokes) {
@@ -126,7 +184,7 @@ class TreeDrawer {
       const swf::LineStyle& line = layer.styles->lines[stroke.style - 1];
       const double width = std::max(kMinStrokePixels, line.width * scale);
       TransformInto(stroke.path, world, cache_.device_path);
-      cache_.rasterizer.Stroke(target_, cache_.device_path, width,
+      cache_.rasterizer.Stroke(*target_, cache_.device_path, width,
                                raster::SolidPaint{PaintColor(line.color, ct)}, options_);
     }
   }
@@ -145,7 +203,7 @@ class TreeDrawer {
       if (record.color) color = *record.color;
       if (record.x) x = *record.x;
       if (record.y) y = *record.y;
-      const raster::SolidPaint paint{PaintColor(color, ct)};
+      const raster::SolidPaint paint = mask_mode_ ? kMaskPaint : raster::SolidPaint{PaintColor(color, ct)};
       for (const swf::GlyphEntry& entry : record.glyphs) {
         if (font && font->glyphs && entry.index < font->glyphs->size()) {
           const double em = height / kEmSquare;
@@ -162,16 +220,18 @@ class TreeDrawer {
     for (const OutlineLayer& layer : OutlineOf(glyph).layers) {
       for (const OutlineFill& fill : layer.fills) {
         TransformInto(fill.path, world, cache_.device_path);
-        cache_.rasterizer.Fill(target_, cache_.device_path, raster::FillRule::kEvenOdd, paint, options_);
+        cache_.rasterizer.Fill(*target_, cache_.device_path, raster::FillRule::kEvenOdd, paint, options_);
       }
     }
   }
 
   const Dictionary& dictionary_;
   DrawCache& cache_;
-  raster::PixelBuffer& target_;
+  raster::PixelBuffer* target_;  // the box, or a clipping layer's buffer
   raster::RasterOptions options_;
   bool smooth_bitmaps_ = false;
+  bool mask_mode_ = false;  // drawing a mask: every fill opaque, no strokes
+  int mask_level_ = 0;
 };
 
 }  // namespace

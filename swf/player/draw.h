@@ -1,6 +1,7 @@
 // Drawing the display tree into a pixel buffer: the body of Player::Draw.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -30,6 +31,9 @@ struct DrawCache {
   raster::Path device_path;
   std::vector<raster::Path> fill_paths;
   std::vector<raster::SharedFill> shared_fills;
+  // Two buffers (mask, clipped layer) per level of clipping layers inside each other;
+  // a deque, so that a deeper level's buffers never move a shallower level's.
+  std::deque<raster::PixelBuffer> mask_buffers;
 };
 
 // Draws `player`'s current frame over the whole of `target` (the player's box).

@@ -4,6 +4,7 @@
 //   bitmaps     repeating and clipped bitmap fills, alpha, palettes, a JPEG, a colour transform
 //   text        DefineFont/DefineText and DefineFont2/DefineText2 glyphs
 //   sprite      a sprite's own timeline, nested colour transforms, alpha per object
+//   mask        a clipping layer over the objects up to its clip depth
 // Deterministic: the same program writes the same bytes. Usage: make_fixtures OUTDIR
 #include <cmath>
 #include <cstdint>
@@ -388,6 +389,34 @@ Movie Sprite() {
   return movie;
 }
 
+Movie Mask() {
+  Movie movie = NewMovie(200, 150);
+  DefineShape disc{1, 1, {Px(-60), Px(60), Px(-60), Px(60)}, {}};
+  disc.shape.styles.fills = {Solid({255, 0, 255})};
+  disc.shape.styles.lines = {{Size16(6), {255, 255, 0}}};  // a mask's outline does not count
+  AddCircle(disc.shape, 0, 0, 60, 1, 1);
+  movie.tags.push_back({disc});
+  DefineShape stripes{2, 1, {0, Px(200), 0, Px(150)}, {}};
+  stripes.shape.styles.fills = {Linear(0, 0, 200, 150, {{0, {255, 60, 0}}, {255, {0, 60, 255}}}), Solid({255, 255, 255})};
+  AddRect(stripes.shape, 0, 0, 200, 150, 1, 0);
+  for (int i = 0; i < 5; ++i) AddRect(stripes.shape, 10 + i * 40, 0, 12, 150, 2, 0);
+  movie.tags.push_back({stripes});
+  DefineShape square{3, 1, {0, Px(40), 0, Px(40)}, {}};
+  square.shape.styles.fills = {Solid({0, 200, 0})};
+  AddRect(square.shape, 0, 0, 40, 40, 1, 0);
+  movie.tags.push_back({square});
+
+  // The disc masks depths 2 and 3; the square at depth 4 lies beyond its clip depth.
+  Tag mask = Place(1, 1, Translate(100, 75));
+  std::get<PlaceObject>(mask.body).clip_depth = 3;
+  movie.tags.push_back(mask);
+  movie.tags.push_back(Place(2, 2, {}));
+  movie.tags.push_back(Place(3, 3, Translate(120, 20)));
+  movie.tags.push_back(Place(4, 3, Translate(20, 90)));
+  movie.tags.push_back({ShowFrame{}});
+  return movie;
+}
+
 void Save(const std::filesystem::path& dir, const std::string& name, const Movie& movie) {
   const std::vector<std::uint8_t> bytes = WriteMovie(movie);
   std::ofstream out(dir / (name + ".swf"), std::ios::binary);
@@ -411,6 +440,7 @@ int main(int argc, char** argv) {
     Save(argv[1], "bitmaps", Bitmaps());
     Save(argv[1], "text", Text());
     Save(argv[1], "sprite", Sprite());
+    Save(argv[1], "mask", Mask());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_fixtures: %s\n", e.what());
     return 1;

@@ -147,6 +147,28 @@ TEST(DrawMovie, ReferencesThatLeadNowhereDrawNothing) {
   for (raster::Pixel p : frame.pixels) ASSERT_EQ(p, raster::kTransparent);
 }
 
+TEST(DrawMovie, ClippingLayersShowWhatTheyClipOnlyWhereTheyCover) {
+  // Depth 1 masks depths 2 and 3 with its left half; depth 4 is beyond its reach.
+  // Depth 5's clip depth lies behind it: it clips nothing, and is not shown either.
+  auto clip = [](std::uint16_t depth, std::uint16_t id, std::uint16_t clip_depth) {
+    swf::Tag tag = Place(depth, id);
+    std::get<swf::PlaceObject>(tag.body).clip_depth = clip_depth;
+    return tag;
+  };
+  const auto movie = MovieOf({{Rectangle(1, Solid({0, 255, 0, 255}), 0, 0, 5, kBox)},
+                              {Rectangle(2, Solid({255, 0, 0, 255}), 0, 0, kBox, 4)},
+                              {Rectangle(3, Solid({0, 0, 255, 255}), 0, 6, kBox, 4)},
+                              {Rectangle(4, Solid({255, 255, 255, 255}), 8, 4, 2, 2)},
+                              clip(1, 1, 3), Place(2, 2), Place(3, 3), Place(4, 4), clip(5, 1, 2)});
+  const raster::PixelBuffer frame = Draw(movie, kBox, kBox).first;
+  EXPECT_EQ(frame.At(2, 2), raster::PackPixel(255, 255, 0, 0));
+  EXPECT_EQ(frame.At(2, 8), raster::PackPixel(255, 0, 0, 255));
+  EXPECT_EQ(frame.At(7, 2), raster::kTransparent);
+  EXPECT_EQ(frame.At(7, 8), raster::kTransparent);
+  EXPECT_EQ(frame.At(2, 5), raster::kTransparent);  // the mask's own green never shows
+  EXPECT_EQ(frame.At(9, 5), raster::PackPixel(255, 255, 255, 255));
+}
+
 TEST(DrawMovie, RecolouredBitmapsFollowTheirColourTransform) {
   // One grey pixel shown over the whole stage, recoloured the same way for two frames
   // (the second draws from a recoloured copy), then another way for two frames (the
