@@ -94,6 +94,9 @@ class TreeDrawer {
   void DrawObject(const DisplayObject& object, const raster::Transform& world, const raster::ColorTransform& ct) {
     const raster::Transform object_world = ToTransform(object.matrix).Then(world);
     const raster::ColorTransform object_ct = ct.After(ToColorTransform(object.color_transform));
+    // Faded out entirely (a fade's first frames): nothing of it or its children can show,
+    // whatever their own transforms, as the enclosing transforms apply last.
+    if (!mask_mode_ && object_ct.mult_a <= 0 && object_ct.add_a <= 0) return;
     if (object.timeline) {
       DrawTimeline(*object.timeline, object_world, object_ct);
       return;

@@ -81,6 +81,22 @@ TEST(DrawMovie, ColourTransformsApplyChildFirstThenParent) {
   EXPECT_EQ(raster::AlphaOf(p), 255);
 }
 
+TEST(DrawMovie, AFadedOutObjectShowsWhenAnEnclosingTransformAddsAlphaBack) {
+  swf::DefineSprite sprite{2, 1, {Place(1, 1, Ct({256, 256, 256, 0}, {0, 0, 0, 0})), {swf::ShowFrame{}}}};
+  struct Case {
+    const char* what;
+    swf::ColorTransform parent;
+    std::uint8_t alpha;
+  } cases[] = {
+      {"the parent adds alpha back", Ct({256, 256, 256, 256}, {0, 0, 0, 255}), 255},
+      {"nothing adds it back", Ct({256, 256, 256, 256}, {0, 0, 0, 0}), 0},
+  };
+  for (const auto& c : cases) {
+    const auto movie = MovieOf({{Rectangle(1, Solid({0, 0, 200, 255}), 0, 0, kBox, kBox)}, {sprite}, Place(1, 2, c.parent)});
+    EXPECT_EQ(raster::AlphaOf(Draw(movie, kBox, kBox).first.At(5, 5)), c.alpha) << c.what;
+  }
+}
+
 TEST(DrawMovie, AlphaAppliesToEachObjectOfASpriteOnItsOwn) {
   // Two overlapping opaque squares in a sprite placed at half alpha: where they overlap
   // the lower one shows through, so that pixel is more opaque than a single square.
