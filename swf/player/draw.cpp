@@ -65,13 +65,12 @@ class TreeDrawer {
     smooth_bitmaps_ = SmoothBitmaps(player.settings());
   }
 
+  using DisplayList = std::map<std::uint16_t, DisplayObject>;
+
   void DrawTimeline(const Timeline& timeline, const raster::Transform& world,
                     const raster::ColorTransform& ct) {
     DrawRange(timeline.display_list.begin(), timeline.display_list.end(), timeline.display_list, world, ct);
   }
-
- private:
-  using DisplayList = std::map<std::uint16_t, DisplayObject>;
 
   // Back to front; a clipping layer takes the objects up to its clip depth with it.
   void DrawRange(DisplayList::const_iterator it, DisplayList::const_iterator end, const DisplayList& list,
@@ -91,6 +90,7 @@ class TreeDrawer {
     }
   }
 
+ private:
   void DrawObject(const DisplayObject& object, const raster::Transform& world, const raster::ColorTransform& ct) {
     const raster::Transform object_world = ToTransform(object.matrix).Then(world);
     const raster::ColorTransform object_ct = ct.After(ToColorTransform(object.color_transform));
@@ -242,14 +242,36 @@ class TreeDrawer {
 void DrawMovie(const Player& player, std::shared_ptr<DrawCache>& cache, raster::PixelBuffer& target) {
   if (!cache) cache = std::make_shared<DrawCache>();
   const Settings& settings = player.settings();
-  if (settings.window_mode == WindowMode::kTransparent) {
-    target.Clear(raster::kTransparent);
-  } else {
-    const swf::Rgba bg = settings.background.value_or(player.background().value_or(kDefaultBackground));
-    target.Clear(raster::Premultiply({bg.r, bg.g, bg.b, 255}));
-  }
   const raster::Transform view = StageToDevice(settings, player.stage(), target.width, target.height);
-  TreeDrawer(player, *cache, target).DrawTimeline(player.root(), view, raster::ColorTransform{});
+  TreeDrawer drawer(player, *cache, target);
+  const TreeDrawer::DisplayList& list = player.root().display_list;
+
+  // The leading plain objects, and whether the last frame began with the same ones.
+  std::vector<BackdropObject> leading;
+  auto rest = list.begin();
+  for (; rest != list.end() && !rest->second.timeline && rest->second.clip_depth == 0; ++rest) {
+    const DisplayObject& o = rest->second;
+    leading.push_back({rest->first, o.character_id, o.matrix, o.color_transform});
+  }
+  Backdrop& backdrop = cache->backdrop;
+  const bool same = !leading.empty() && leading == backdrop.objects && target.width == backdrop.width &&
+                    target.height == backdrop.height;
+  if (same && !backdrop.pixels.pixels.empty()) {
+    target.pixels = backdrop.pixels.pixels;
+  } else {
+    if (settings.window_mode == WindowMode::kTransparent) {
+      target.Clear(raster::kTransparent);
+    } else {
+      const swf::Rgba bg = settings.background.value_or(player.background().value_or(kDefaultBackground));
+      target.Clear(raster::Premultiply({bg.r, bg.g, bg.b, 255}));
+    }
+    drawer.DrawRange(list.begin(), rest, list, view, raster::ColorTransform{});
+    if (!same) backdrop = {std::move(leading), target.width, target.height, 0, {}};
+    // Taken once the same start has come twice: a start that changes every frame would
+    // only pay for a copy it never uses.
+    if (!backdrop.objects.empty() && backdrop.uses < 2 && ++backdrop.uses == 2) backdrop.pixels = target;
+  }
+  drawer.DrawRange(rest, list.end(), list, view, raster::ColorTransform{});
 }
 
 }  // namespace tovra::player

@@ -24,6 +24,23 @@ struct RecoloredBitmap {
   raster::PixelBuffer pixels;     // built at the second use in a row
 };
 
+// The box as it stands after drawing the main timeline's first objects, when those are
+// plain shapes or texts that stay where they are (a movie's background picture): the
+// next frame starts from a copy instead of drawing them again.
+struct BackdropObject {
+  std::uint16_t depth = 0, character_id = 0;
+  swf::Matrix matrix;
+  swf::ColorTransform color_transform;
+  bool operator==(const BackdropObject&) const = default;
+};
+
+struct Backdrop {
+  std::vector<BackdropObject> objects;
+  int width = 0, height = 0;
+  int uses = 0;                // frames in a row that began with these objects
+  raster::PixelBuffer pixels;  // taken at the second frame in a row
+};
+
 struct DrawCache {
   std::unordered_map<const swf::Shape*, Outline> outlines;
   std::unordered_map<const raster::PixelBuffer*, RecoloredBitmap> recolored;
@@ -34,6 +51,7 @@ struct DrawCache {
   // Two buffers (mask, clipped layer) per level of clipping layers inside each other;
   // a deque, so that a deeper level's buffers never move a shallower level's.
   std::deque<raster::PixelBuffer> mask_buffers;
+  Backdrop backdrop;
 };
 
 // Draws `player`'s current frame over the whole of `target` (the player's box).

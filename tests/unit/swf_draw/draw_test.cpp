@@ -185,6 +185,33 @@ TEST(DrawMovie, ClippingLayersShowWhatTheyClipOnlyWhereTheyCover) {
   EXPECT_EQ(frame.At(9, 5), raster::PackPixel(255, 255, 255, 255));
 }
 
+TEST(DrawMovie, AStillBackgroundIsReusedUntilItMoves) {
+  // The first frames start with the same plain shape (drawn once, then copied); the
+  // sprite above it changes every frame; in the last frame the shape moves.
+  swf::PlaceObject move;
+  move.depth = 1;
+  move.move = true;
+  move.matrix = swf::Matrix{1, 0, 0, 1, 100, 0};
+  swf::DefineSprite blinking{3, 2, {Place(1, 2), {swf::ShowFrame{}}, {swf::RemoveObject{1, std::nullopt}}, {swf::ShowFrame{}}}};
+  swf::Movie movie = MovieOf({{Rectangle(1, Solid({255, 0, 0, 255}), 0, 0, 5, kBox)},
+                              {Rectangle(2, Solid({0, 0, 255, 255}), 0, 0, kBox, 2)}, {blinking},
+                              Place(1, 1), Place(2, 3), {swf::ShowFrame{}}, {swf::ShowFrame{}},
+                              {swf::ShowFrame{}}, {move}});
+  movie.frame_count = 4;
+  Settings settings;
+  settings.loop = false;
+  const Drawn drawn = Draw(movie, kBox, kBox, settings, 3);
+  const raster::Pixel red = raster::PackPixel(255, 255, 0, 0), blue = raster::PackPixel(255, 0, 0, 255);
+  const raster::PixelBuffer* frames[] = {&drawn.first, &drawn.later[0], &drawn.later[1], &drawn.later[2]};
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(frames[n]->At(2, 5), red) << "frame " << n;
+    EXPECT_EQ(frames[n]->At(7, 5), raster::kTransparent) << "frame " << n;
+    EXPECT_EQ(frames[n]->At(2, 1), n % 2 == 0 ? blue : red) << "frame " << n;  // the sprite blinks
+  }
+  EXPECT_EQ(frames[3]->At(2, 5), raster::kTransparent);
+  EXPECT_EQ(frames[3]->At(7, 5), red);
+}
+
 TEST(DrawMovie, RecolouredBitmapsFollowTheirColourTransform) {
   // One grey pixel shown over the whole stage, recoloured the same way for two frames
   // (the second draws from a recoloured copy), then another way for two frames (the
