@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "swf/format/field_limits.h"
+
 namespace tovra::swf {
 
 void BitReader::Fail(const std::string& what) const { throw FormatError(what, Offset()); }
@@ -11,7 +13,7 @@ void BitReader::Need(std::size_t bytes) {
 }
 
 std::uint32_t BitReader::ReadUB(int bits) {
-  if (bits < 0 || bits > 32) Fail("bit field wider than 32 bits");
+  if (bits < 0 || bits > kMaxFieldBits) Fail("bit field wider than 32 bits");
   std::size_t total = pos_ * 8 + bit_ + bits;
   if (total > data_.size() * 8) Fail("unexpected end of data");
   std::uint64_t value = 0;
@@ -32,7 +34,7 @@ std::uint32_t BitReader::ReadUB(int bits) {
 
 std::int32_t BitReader::ReadSB(int bits) {
   std::uint32_t raw = ReadUB(bits);
-  if (bits == 0 || bits == 32) return static_cast<std::int32_t>(raw);
+  if (bits == 0 || bits == kMaxFieldBits) return static_cast<std::int32_t>(raw);
   std::uint32_t sign = 1u << (bits - 1);
   return static_cast<std::int32_t>((raw ^ sign) - sign);
 }

@@ -15,8 +15,7 @@ namespace tovra::swf {
 class BitReader {
  public:
   // `base` is the file offset of data[0], used in error messages.
-  BitReader(std::span<const std::uint8_t> data, std::size_t base)
-      : data_(data), base_(base) {}
+  BitReader(std::span<const std::uint8_t> data, std::size_t base) : data_(data), base_(base) {}
 
   // Bit fields of 0..32 bits. A width of 0 reads nothing and gives 0.
   std::uint32_t ReadUB(int bits);

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "swf/format/field_limits.h"
 #include "swf/format/types.h"
 
 namespace tovra::swf {
@@ -11,15 +12,16 @@ int UnsignedBits(std::uint32_t value) { return std::bit_width(value); }
 int SignedBits(std::int32_t value) {
   if (value == 0) return 0;
   // The magnitude of a negative value v needs as many bits as ~v = -v - 1.
-  std::uint32_t magnitude = value < 0 ? ~static_cast<std::uint32_t>(value)
-                                      : static_cast<std::uint32_t>(value);
+  std::uint32_t magnitude =
+      value < 0 ? ~static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
   return std::bit_width(magnitude) + 1;
 }
 
 void BitWriter::Fail(const std::string& what) const { throw FormatError(what, Size()); }
 
 void BitWriter::WriteUB(std::uint32_t value, int bits) {
-  if (bits < 0 || bits > 32 || UnsignedBits(value) > bits) Fail("value does not fit its bit field");
+  if (bits < 0 || bits > kMaxFieldBits || UnsignedBits(value) > bits)
+    Fail("value does not fit its bit field");
   for (int i = bits - 1; i >= 0; --i) {
     if (bit_ == 0) bytes_.push_back(0);
     if ((value >> i) & 1) bytes_.back() |= static_cast<std::uint8_t>(0x80 >> bit_);
@@ -28,9 +30,10 @@ void BitWriter::WriteUB(std::uint32_t value, int bits) {
 }
 
 void BitWriter::WriteSB(std::int32_t value, int bits) {
-  if (bits < 0 || bits > 32 || SignedBits(value) > bits) Fail("value does not fit its bit field");
+  if (bits < 0 || bits > kMaxFieldBits || SignedBits(value) > bits)
+    Fail("value does not fit its bit field");
   std::uint32_t raw = static_cast<std::uint32_t>(value);
-  if (bits < 32) raw &= (1u << bits) - 1;
+  if (bits < kMaxFieldBits) raw &= (1u << bits) - 1;
   WriteUB(raw, bits);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "swf/format/field_limits.h"
 #include "swf/format/flags.h"
 #include "swf/format/records.h"
 #include "swf/format/shapes.h"
@@ -130,7 +131,8 @@ DefineText ReadDefineText(BitReader& body, int version) {
   text.matrix = ReadMatrix(body);
   int glyph_bits = body.ReadU8();
   int advance_bits = body.ReadU8();
-  if (glyph_bits > 32 || advance_bits > 32) body.Fail("glyph field wider than 32 bits");
+  if (glyph_bits > kMaxFieldBits || advance_bits > kMaxFieldBits)
+    body.Fail("glyph field wider than 32 bits");
   while (std::uint8_t flags = body.ReadU8()) {
     TextRecord record;
     if (flags & text_flag::kHasFont) record.font_id = body.ReadU16();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "swf/format/field_limits.h"
 #include "swf/format/flags.h"
 #include "swf/format/records.h"
 #include "swf/format/shapes.h"
@@ -13,7 +14,7 @@ namespace {
 
 bool IsWide(const std::vector<std::uint16_t>& codes) {
   for (std::uint16_t c : codes) {
-    if (c > 0xFF) return true;
+    if (c > kMaxU8) return true;
   }
   return false;
 }
@@ -29,7 +30,7 @@ void WriteCodes(BitWriter& out, const std::vector<std::uint16_t>& codes, bool wi
 }
 
 void WriteFontName(BitWriter& out, const std::string& name) {
-  if (name.size() > 0xFF) out.Fail("font name longer than 255 bytes");
+  if (name.size() > kMaxU8) out.Fail("font name longer than 255 bytes");
   out.WriteU8(static_cast<std::uint8_t>(name.size()));
   out.WriteBytes({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()});
 }
@@ -51,7 +52,7 @@ void WriteDefineFont(BitWriter& out, const DefineFont& font) {
   auto glyphs = GlyphBytes(font.glyphs);
   std::size_t offset = 2 * glyphs.size();
   for (const auto& glyph : glyphs) {
-    if (offset > 0xFFFF) out.Fail("font too large for 16-bit glyph offsets");
+    if (offset > kMaxU16) out.Fail("font too large for 16-bit glyph offsets");
     out.WriteU16(static_cast<std::uint16_t>(offset));
     offset += glyph.size();
   }
@@ -68,7 +69,7 @@ void WriteDefineFontInfo(BitWriter& out, const DefineFontInfo& info) {
 }
 
 void WriteDefineFont2(BitWriter& out, const DefineFont2& font) {
-  if (font.glyphs.size() > 0xFFFF) out.Fail("too many glyphs");
+  if (font.glyphs.size() > kMaxU16) out.Fail("too many glyphs");
   auto glyphs = GlyphBytes(font.glyphs);
   std::size_t shapes_size = 0;
   for (const auto& glyph : glyphs) shapes_size += glyph.size();
@@ -77,7 +78,7 @@ void WriteDefineFont2(BitWriter& out, const DefineFont2& font) {
   if (font.layout) flags |= font2_flag::kHasLayout;
   if (IsWide(font.codes)) flags |= font2_flag::kWideCodes;
   // The table holds one offset per glyph plus the code table's offset.
-  if (2 * (glyphs.size() + 1) + shapes_size > 0xFFFF) flags |= font2_flag::kWideOffsets;
+  if (2 * (glyphs.size() + 1) + shapes_size > kMaxU16) flags |= font2_flag::kWideOffsets;
   bool wide_offsets = flags & font2_flag::kWideOffsets;
   std::size_t entry = wide_offsets ? 4 : 2;
 
@@ -144,7 +145,7 @@ void WriteDefineText(BitWriter& out, const DefineText& text) {
     if (record.x) out.WriteS16(*record.x);
     if (record.y) out.WriteS16(*record.y);
     if (record.font_id) out.WriteU16(record.height);
-    if (record.glyphs.size() > 0xFF) out.Fail("more than 255 glyphs in one text record");
+    if (record.glyphs.size() > kMaxU8) out.Fail("more than 255 glyphs in one text record");
     out.WriteU8(static_cast<std::uint8_t>(record.glyphs.size()));
     for (const GlyphEntry& glyph : record.glyphs) {
       out.WriteUB(glyph.index, glyph_bits);

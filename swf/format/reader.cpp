@@ -121,9 +121,15 @@ DefineSprite ReadDefineSprite(BitReader& in) {
 // Tags that make up a timeline, allowed at the top and inside sprites.
 bool ReadControlTag(std::uint16_t code, BitReader& in, Tag& tag) {
   switch (code) {
-    case tag_code::kShowFrame: tag.body = ShowFrame{}; return true;
-    case tag_code::kPlaceObject: tag.body = ReadPlaceObject(in); return true;
-    case tag_code::kPlaceObject2: tag.body = ReadPlaceObject2(in); return true;
+    case tag_code::kShowFrame:
+      tag.body = ShowFrame{};
+      return true;
+    case tag_code::kPlaceObject:
+      tag.body = ReadPlaceObject(in);
+      return true;
+    case tag_code::kPlaceObject2:
+      tag.body = ReadPlaceObject2(in);
+      return true;
     case tag_code::kRemoveObject: {
       RemoveObject remove;
       remove.character_id = in.ReadU16();
@@ -131,10 +137,17 @@ bool ReadControlTag(std::uint16_t code, BitReader& in, Tag& tag) {
       tag.body = remove;
       return true;
     }
-    case tag_code::kRemoveObject2: tag.body = RemoveObject{in.ReadU16(), std::nullopt}; return true;
-    case tag_code::kDoAction: tag.body = ReadDoAction(in); return true;
-    case tag_code::kFrameLabel: tag.body = FrameLabel{in.ReadString()}; return true;
-    default: return false;
+    case tag_code::kRemoveObject2:
+      tag.body = RemoveObject{in.ReadU16(), std::nullopt};
+      return true;
+    case tag_code::kDoAction:
+      tag.body = ReadDoAction(in);
+      return true;
+    case tag_code::kFrameLabel:
+      tag.body = FrameLabel{in.ReadString()};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -155,7 +168,9 @@ bool ReadTopLevelTag(std::uint16_t code, BitReader& in, Tag& tag) {
       tag.body = std::move(shape);
       return true;
     }
-    case tag_code::kJpegTables: tag.body = JpegTables{Rest(in)}; return true;
+    case tag_code::kJpegTables:
+      tag.body = JpegTables{Rest(in)};
+      return true;
     case tag_code::kDefineBits: {
       std::uint16_t id = in.ReadU16();
       tag.body = DefineBits{id, Rest(in)};
@@ -166,17 +181,36 @@ bool ReadTopLevelTag(std::uint16_t code, BitReader& in, Tag& tag) {
       tag.body = DefineBitsJpeg2{id, Rest(in)};
       return true;
     }
-    case tag_code::kDefineBitsJpeg3: tag.body = ReadDefineBitsJpeg3(in); return true;
-    case tag_code::kDefineBitsLossless: tag.body = ReadDefineBitsLossless(in, false); return true;
-    case tag_code::kDefineBitsLossless2: tag.body = ReadDefineBitsLossless(in, true); return true;
-    case tag_code::kDefineFont: tag.body = ReadDefineFont(in); return true;
-    case tag_code::kDefineFontInfo: tag.body = ReadDefineFontInfo(in); return true;
-    case tag_code::kDefineFont2: tag.body = ReadDefineFont2(in); return true;
-    case tag_code::kDefineText: tag.body = ReadDefineText(in, 1); return true;
-    case tag_code::kDefineText2: tag.body = ReadDefineText(in, 2); return true;
+    case tag_code::kDefineBitsJpeg3:
+      tag.body = ReadDefineBitsJpeg3(in);
+      return true;
+    case tag_code::kDefineBitsLossless:
+      tag.body = ReadDefineBitsLossless(in, false);
+      return true;
+    case tag_code::kDefineBitsLossless2:
+      tag.body = ReadDefineBitsLossless(in, true);
+      return true;
+    case tag_code::kDefineFont:
+      tag.body = ReadDefineFont(in);
+      return true;
+    case tag_code::kDefineFontInfo:
+      tag.body = ReadDefineFontInfo(in);
+      return true;
+    case tag_code::kDefineFont2:
+      tag.body = ReadDefineFont2(in);
+      return true;
+    case tag_code::kDefineText:
+      tag.body = ReadDefineText(in, 1);
+      return true;
+    case tag_code::kDefineText2:
+      tag.body = ReadDefineText(in, 2);
+      return true;
     // Sprites hold control tags only, so this recursion goes one level deep.
-    case tag_code::kDefineSprite: tag.body = ReadDefineSprite(in); return true;
-    default: return false;
+    case tag_code::kDefineSprite:
+      tag.body = ReadDefineSprite(in);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -185,7 +219,8 @@ bool ReadTopLevelTag(std::uint16_t code, BitReader& in, Tag& tag) {
 std::vector<Tag> ReadTags(BitReader& in, bool in_sprite) {
   std::vector<Tag> tags;
   while (true) {
-    if (in.AtEnd()) in.Fail(in_sprite ? "sprite ends without an End tag" : "movie ends without an End tag");
+    if (in.AtEnd())
+      in.Fail(in_sprite ? "sprite ends without an End tag" : "movie ends without an End tag");
     TagHeader header = ReadTagHeader(in);
     if (header.code == tag_code::kEnd) break;
     Tag tag;

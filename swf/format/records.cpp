@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "swf/format/field_limits.h"
 
 namespace tovra::swf {
 namespace {
@@ -12,9 +13,14 @@ constexpr int kMatrixWidthBits = 5;
 constexpr int kCxformWidthBits = 4;
 constexpr std::int32_t kMultOne = 256;  // 8.8 multiply term of 1.0
 
+// Matrix values must fit the widest field a 5-bit width allows: 31 signed bits.
+constexpr double kMatrixLimit = 1 << (MaxWidthFor(kMatrixWidthBits) - 1);
+
+bool FitsMatrixField(double raw) { return raw >= -kMatrixLimit && raw < kMatrixLimit; }
+
 std::int32_t ToTwips(BitWriter& out, double value) {
   double rounded = std::round(value);
-  if (!(std::abs(rounded) <= std::numeric_limits<std::int32_t>::max() / 2)) {
+  if (!FitsMatrixField(rounded)) {
     out.Fail("matrix translation out of range");
   }
   return static_cast<std::int32_t>(rounded);
@@ -30,9 +36,7 @@ int GroupBits(std::initializer_list<std::int32_t> values) {
 
 std::int32_t ToFixed16(double value) {
   double raw = std::round(value * kFixed16One);
-  // A 5-bit width field allows at most 31 bits.
-  constexpr double kLimit = 1 << 30;
-  if (!(raw >= -kLimit && raw < kLimit)) throw FormatError("fixed-point value out of range", 0);
+  if (!FitsMatrixField(raw)) throw FormatError("fixed-point value out of range", 0);
   return static_cast<std::int32_t>(raw);
 }
 
@@ -51,7 +55,7 @@ Rect ReadRect(BitReader& in) {
 void WriteRect(BitWriter& out, const Rect& r) {
   out.Align();
   int bits = GroupBits({r.x_min, r.x_max, r.y_min, r.y_max});
-  if (bits > 31) out.Fail("rectangle coordinates out of range");
+  if (bits > MaxWidthFor(kRectWidthBits)) out.Fail("rectangle coordinates out of range");
   out.WriteUB(bits, kRectWidthBits);
   out.WriteSB(r.x_min, bits);
   out.WriteSB(r.x_max, bits);
@@ -148,7 +152,7 @@ void WriteColorTransform(BitWriter& out, const ColorTransform& cx, bool with_alp
     if (has_add) bits = std::max(bits, SignedBits(cx.add[i]));
   }
   if (has_mult || has_add) bits = std::max(bits, 1);
-  if (bits > 15) out.Fail("colour transform term out of range");
+  if (bits > MaxWidthFor(kCxformWidthBits)) out.Fail("colour transform term out of range");
   out.WriteUB(has_add, 1);
   out.WriteUB(has_mult, 1);
   out.WriteUB(bits, kCxformWidthBits);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "swf/format/field_limits.h"
 #include "swf/format/records.h"
 
 namespace tovra::swf {
 namespace {
 
-constexpr std::uint8_t kExtendedCount = 0xFF;  // a UI16 count follows (version 2 on)
+constexpr std::uint8_t kExtendedCount = 0xFF;      // a UI16 count follows (version 2 on)
 constexpr std::uint8_t kGradientCountMask = 0x0F;  // higher bits are later versions' modes
 constexpr int kStyleBitsWidth = 4;
 constexpr int kMoveBitsWidth = 5;
@@ -42,7 +43,7 @@ std::size_t ReadStyleCount(BitReader& in, int version) {
 void WriteStyleCount(BitWriter& out, std::size_t count, int version) {
   if (count < kExtendedCount) {
     out.WriteU8(static_cast<std::uint8_t>(count));
-  } else if (version >= 2 && count <= 0xFFFF) {
+  } else if (version >= 2 && count <= kMaxU16) {
     out.WriteU8(kExtendedCount);
     out.WriteU16(static_cast<std::uint16_t>(count));
   } else {
@@ -116,7 +117,8 @@ StyleBits WidthsFor(const StyleArrays& styles, const std::vector<ShapeRecord>& r
 }
 
 void WriteStyleBits(BitWriter& out, StyleBits bits) {
-  if (bits.fill > 15 || bits.line > 15) out.Fail("style index out of range");
+  if (bits.fill > MaxWidthFor(kStyleBitsWidth) || bits.line > MaxWidthFor(kStyleBitsWidth))
+    out.Fail("style index out of range");
   out.WriteUB(bits.fill, kStyleBitsWidth);
   out.WriteUB(bits.line, kStyleBitsWidth);
 }
@@ -179,7 +181,7 @@ std::vector<ShapeRecord> ReadShapeRecords(BitReader& in, int version) {
 int EdgeBits(BitWriter& out, std::initializer_list<Twips> deltas) {
   int bits = kEdgeBitsBias;
   for (Twips d : deltas) bits = std::max(bits, SignedBits(d));
-  if (bits - kEdgeBitsBias > 15) out.Fail("edge too long for one record");
+  if (bits - kEdgeBitsBias > MaxWidthFor(kEdgeBitsWidth)) out.Fail("edge too long for one record");
   out.WriteUB(bits - kEdgeBitsBias, kEdgeBitsWidth);
   return bits;
 }
@@ -199,7 +201,7 @@ struct RecordWriter {
     if (change.move_to) {
       auto [x, y] = *change.move_to;
       int move_bits = std::max(SignedBits(x), SignedBits(y));
-      if (move_bits > 31) out.Fail("move out of range");
+      if (move_bits > MaxWidthFor(kMoveBitsWidth)) out.Fail("move out of range");
       out.WriteUB(move_bits, kMoveBitsWidth);
       out.WriteSB(x, move_bits);
       out.WriteSB(y, move_bits);

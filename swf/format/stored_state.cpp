@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kAheadSize = 8;  // the carried bytes and the stream's byte count
 constexpr std::uint16_t kOn = 0xFFFF;
 constexpr std::uint16_t kOff = 0;
-constexpr std::size_t kCharSize = 2;   // UTF-16 code unit
+constexpr std::size_t kCharSize = 2;  // UTF-16 code unit
 
 // Place of each typed value among the 13, counted from 0.
 enum ValueIndex : std::size_t {
@@ -152,9 +152,11 @@ StoredState MakeStoredState(std::vector<std::uint8_t> movie, std::u16string movi
   StoredState state;
   state.movie = std::move(movie);
   state.values = {
-      Text(movie_path), Text(movie_path), Text(u"Transparent"), OnOff(false), OnOff(true),
-      Text(u"AutoHigh"), Text(u""),       OnOff(false),         Text(std::move(base)),
-      Text(u"ShowAll"), OnOff(false),     OnOff(true),          Text(u""),
+      Text(movie_path), Text(movie_path), Text(u"Transparent"),
+      OnOff(false),     OnOff(true),      Text(u"AutoHigh"),
+      Text(u""),        OnOff(false),     Text(std::move(base)),
+      Text(u"ShowAll"), OnOff(false),     OnOff(true),
+      Text(u""),
   };
   return state;
 }

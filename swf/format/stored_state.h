@@ -30,11 +30,11 @@ struct StoredValue {
 
 struct StoredState {
   std::array<std::uint8_t, 4> carried{0x4C, 0x42, 0x09, 0x00};
-  std::vector<std::uint8_t> movie;       // one complete SWF file
+  std::vector<std::uint8_t> movie;  // one complete SWF file
   std::uint32_t version = 0x200;
-  std::uint32_t extent_width = 5080;     // HIMETRIC (0.01 mm)
+  std::uint32_t extent_width = 5080;  // HIMETRIC (0.01 mm)
   std::uint32_t extent_height = 5080;
-  std::vector<StoredValue> values;       // kStoredValueCount of them, in stored order
+  std::vector<StoredValue> values;  // kStoredValueCount of them, in stored order
   bool operator==(const StoredState&) const = default;
 };
 
@@ -47,18 +47,18 @@ std::vector<std::uint8_t> WriteStoredState(const StoredState& state);
 // The control's settings, found by their place among the typed values. A value
 // that is missing or of the wrong type keeps the default given here.
 struct PlayerSettings {
-  std::u16string movie_path;      // value 1
-  std::u16string source_path;     // value 2
+  std::u16string movie_path;               // value 1
+  std::u16string source_path;              // value 2
   std::u16string window_mode = u"Window";  // value 3, e.g. "Transparent"
-  bool playing = true;            // value 4
-  bool loop = true;               // value 5
+  bool playing = true;                     // value 4
+  bool loop = true;                        // value 5
   std::u16string quality = u"High";        // value 6, e.g. "AutoHigh"
-  std::u16string alignment;       // value 7, empty: centred
-  bool full_menu = true;          // value 8
-  std::u16string base;            // value 9
+  std::u16string alignment;                // value 7, empty: centred
+  bool full_menu = true;                   // value 8
+  std::u16string base;                     // value 9
   std::u16string scale = u"ShowAll";       // value 10
-  bool device_fonts = false;      // value 11
-  bool embedded_movie = false;    // value 12
+  bool device_fonts = false;               // value 11
+  bool embedded_movie = false;             // value 12
   std::u16string background_color;         // value 13, empty: the movie's own
 };
 

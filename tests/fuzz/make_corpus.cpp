@@ -15,7 +15,8 @@ namespace {
 void Save(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -37,8 +38,9 @@ int main(int argc, char** argv) {
   }
   Movie small;
   small.tags = {fixture.tags[0], fixture.tags[8]};
-  Save(top / "stored_state" / "small_movie.bin",
-       WriteStoredState(MakeStoredState(WriteMovie(small), u"C:\\Movies\\tovra5.swf", u"C:\\Work")));
+  Save(
+      top / "stored_state" / "small_movie.bin",
+      WriteStoredState(MakeStoredState(WriteMovie(small), u"C:\\Movies\\tovra5.swf", u"C:\\Work")));
   Save(top / "stored_state" / "empty_values.bin", WriteStoredState(MakeStoredState({}, u"", u"")));
   return 0;
 }

@@ -17,8 +17,9 @@ inline StyleChange Move(Twips x, Twips y) {
 inline Shape Glyph(Twips size) {
   StyleChange start = Move(0, -size);
   start.fill0 = 1;
-  return {{}, {start, StraightEdge{size, 0}, CurvedEdge{size / 2, size / 2, -size / 2, size / 2},
-               StraightEdge{-size, 0}, StraightEdge{0, -size}}};
+  return {{},
+          {start, StraightEdge{size, 0}, CurvedEdge{size / 2, size / 2, -size / 2, size / 2},
+           StraightEdge{-size, 0}, StraightEdge{0, -size}}};
 }
 
 inline Movie FixtureMovie() {

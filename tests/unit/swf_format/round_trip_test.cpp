@@ -75,9 +75,9 @@ TEST(FormatRoundTrip, WriterRefusesWhatTheFormatCannotHold) {
   PlaceObject modify_as_v1;
   modify_as_v1.version = 1;
   modify_as_v1.move = true;
-  for (const Tag& tag : {Tag{v1, 0}, Tag{long_edge, 0}, Tag{new_styles_in_v1, 0},
-                         Tag{modify_as_v1, 0}, Tag{UnknownTag{0, {}}, 0},
-                         Tag{DoAction{{{action::kStop, {1}}}}, 0}}) {
+  for (const Tag& tag :
+       {Tag{v1, 0}, Tag{long_edge, 0}, Tag{new_styles_in_v1, 0}, Tag{modify_as_v1, 0},
+        Tag{UnknownTag{0, {}}, 0}, Tag{DoAction{{{action::kStop, {1}}}}, 0}}) {
     EXPECT_THROW(WriteTag(tag), FormatError);
   }
 }
@@ -106,21 +106,23 @@ TEST(FormatRoundTrip, ReaderAcceptsOtherWritersForms) {
   change.new_styles = StyleArrays{};
   new_styles_in_v1.shape.records = {change};
   const Case cases[] = {
-      {"long header on a short body", "7F 02 03 00 00 00 FF FF FF",
+      {"long header on a short body",
+       "7F 02 03 00 00 00 FF FF FF",
        {SetBackgroundColor{{255, 255, 255, 255}}, 0}},
-      {"clip actions after the fields", "88 06 82 01 00 02 00 01 02 03",
-       {with_clip_actions, 0}},
-      {"font name counted with its zero", "0C 0C 01 00 00 00 03 41 62 00 00 00 02 00",
-       {named, 0}},
-      {"font info name with zero, wide codes", "49 03 03 00 03 41 62 00 01 3A 26",
-       {info_named, 0}},
+      {"clip actions after the fields", "88 06 82 01 00 02 00 01 02 03", {with_clip_actions, 0}},
+      {"font name counted with its zero", "0C 0C 01 00 00 00 03 41 62 00 00 00 02 00", {named, 0}},
+      {"font info name with zero, wide codes", "49 03 03 00 03 41 62 00 01 3A 26", {info_named, 0}},
       {"definition inside a sprite kept unread",
-       "CD 09 09 00 01 00 43 02 01 02 03 40 00 00 00", {with_definition, 0}},
-      {"new styles in a DefineShape", "8B 00 01 00 00 00 00 00 40 00 00 00 00",
+       "CD 09 09 00 01 00 43 02 01 02 03 40 00 00 00",
+       {with_definition, 0}},
+      {"new styles in a DefineShape",
+       "8B 00 01 00 00 00 00 00 40 00 00 00 00",
        {new_styles_in_v1, 0}},
       {"font without glyphs ending after its count, layout flag set",
-       "08 0C 01 00 80 00 01 41 00 00", {DefineFont2{1, 0, 0, "A", {}, {}, std::nullopt}, 0}},
-      {"data past the end of a tag body skipped", "45 01 00 00 03 00 AA",
+       "08 0C 01 00 80 00 01 41 00 00",
+       {DefineFont2{1, 0, 0, "A", {}, {}, std::nullopt}, 0}},
+      {"data past the end of a tag body skipped",
+       "45 01 00 00 03 00 AA",
        {RemoveObject{3, std::uint16_t{0}}, 0}},
   };
   for (const Case& c : cases) {

@@ -12,11 +12,11 @@ namespace {
 using testing::Hex;
 
 const std::u16string kPath = u"C:\\Movies\\tovra5.swf";  // 20 characters
-const std::u16string kFolder = u"C:\\Work";               // 7 characters
+const std::u16string kFolder = u"C:\\Work";              // 7 characters
 
 std::vector<std::uint8_t> StoredBytes() {
-  return WriteStoredState(MakeStoredState(Hex("46 57 53 05 0D 00 00 00 00 00 0C 01 00"), kPath,
-                                          kFolder));
+  return WriteStoredState(
+      MakeStoredState(Hex("46 57 53 05 0D 00 00 00 00 00 0C 01 00"), kPath, kFolder));
 }
 
 TEST(StoredState, WritesTheLayoutAndReadsItBack) {
@@ -26,7 +26,8 @@ TEST(StoredState, WritesTheLayoutAndReadsItBack) {
   std::size_t stream = bytes.size() - 8;
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 16),
             (std::vector<std::uint8_t>{0x4C, 0x42, 0x09, 0x00, static_cast<std::uint8_t>(stream),
-                                       static_cast<std::uint8_t>(stream >> 8), 0, 0, 0x66, 0x55, 0x66, 0x55, 13, 0, 0, 0}));
+                                       static_cast<std::uint8_t>(stream >> 8), 0, 0, 0x66, 0x55,
+                                       0x66, 0x55, 13, 0, 0, 0}));
   // Version word and extent right after the movie, then the first typed value's head.
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 16 + movie, bytes.begin() + 16 + movie + 18),
             Hex("00 02 00 00  D8 13 00 00  D8 13 00 00  08 00  2A 00 00 00"));

@@ -46,12 +46,12 @@ Movie RedRectangleMovie() {
 }
 
 TEST(FormatVectors, CompleteSeventyFiveByteMovie) {
-  auto bytes = Hex(
-      "46 57 53 05 4B 00 00 00 78 00 05 5F 00 00 0F A0"
-      "00 00 0C 01 00 43 02 FF FF FF A0 00 01 00 69 F4"
-      "1F 40 7D 05 DC 00 01 00 FF 00 00 00 10 15 8F A0"
-      "FA 1E 87 D0 E5 7D 1D 10 61 CB 06 00 89 06 06 01"
-      "00 01 00 16 FA 0F A0 40 00 00 00");
+  auto bytes =
+      Hex("46 57 53 05 4B 00 00 00 78 00 05 5F 00 00 0F A0"
+          "00 00 0C 01 00 43 02 FF FF FF A0 00 01 00 69 F4"
+          "1F 40 7D 05 DC 00 01 00 FF 00 00 00 10 15 8F A0"
+          "FA 1E 87 D0 E5 7D 1D 10 61 CB 06 00 89 06 06 01"
+          "00 01 00 16 FA 0F A0 40 00 00 00");
   ASSERT_EQ(bytes.size(), 75u);
   EXPECT_EQ(WriteMovie(RedRectangleMovie()), bytes);
   Movie read = ReadMovie(bytes);
@@ -84,12 +84,14 @@ std::vector<TagVector> TagVectors() {
 
   return {
       {"PlaceObject2 at 32 % opacity, scaled 0.98",
-       "95 06 0E 02 00 05 00 C5 F5 C2 FA E1 39 2C 03 ED 00 69 00 40 10 01 48", {faded}},
+       "95 06 0E 02 00 05 00 C5 F5 C2 FA E1 39 2C 03 ED 00 69 00 40 10 01 48",
+       {faded}},
       {"DoAction GotoFrame 0 then Play", "07 03 81 02 00 00 00 06 00", {rewind}},
       {"SetBackgroundColor", "43 02 FF FF FF", {SetBackgroundColor{{255, 255, 255}}}},
       {"ShowFrame", "40 00", {ShowFrame{}}},
       {"RemoveObject2", "02 07 03 00", {RemoveObject{3, std::nullopt}}},
-      {"bitmap tags always take the long header", "7F 05 06 00 00 00 07 00 FF D8 FF D9",
+      {"bitmap tags always take the long header",
+       "7F 05 06 00 00 00 07 00 FF D8 FF D9",
        {tiny_jpeg}},
   };
 }
@@ -148,8 +150,17 @@ TEST(FormatVectors, SignedWidths) {
     std::int32_t value;
     int bits;
   };
-  for (Case c : {Case{0, 0}, {35, 7}, {-1, 1}, {2000, 12}, {4000, 13}, {-2000, 12},
-                 {65536, 18}, {64225, 17}, {-65536, 17}, {INT32_MIN, 32}, {INT32_MAX, 32}}) {
+  for (Case c : {Case{0, 0},
+                 {35, 7},
+                 {-1, 1},
+                 {2000, 12},
+                 {4000, 13},
+                 {-2000, 12},
+                 {65536, 18},
+                 {64225, 17},
+                 {-65536, 17},
+                 {INT32_MIN, 32},
+                 {INT32_MAX, 32}}) {
     EXPECT_EQ(SignedBits(c.value), c.bits) << c.value;
   }
 }
