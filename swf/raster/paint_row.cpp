@@ -43,6 +43,15 @@ bool PaintsAnything(const Paint& paint) {
   return true;
 }
 
+bool IsOpaque(const Paint& paint) {
+  if (const auto* solid = std::get_if<SolidPaint>(&paint)) return AlphaOf(solid->color) == 255;
+  if (const auto* gradient = std::get_if<GradientPaint>(&paint)) {
+    return std::all_of(gradient->table.begin(), gradient->table.end(),
+                       [](Pixel p) { return AlphaOf(p) == 255; });
+  }
+  return false;
+}
+
 void ShadeSpan(const Paint& paint, int x, int y, int count, Pixel* out) {
   if (const auto* solid = std::get_if<SolidPaint>(&paint)) {
     std::fill(out, out + count, solid->color);
@@ -54,14 +63,20 @@ void ShadeSpan(const Paint& paint, int x, int y, int count, Pixel* out) {
 }
 
 void PaintRow(Pixel* row, int y, std::span<const CoverageSpan> spans, const Paint& paint,
-              std::vector<Pixel>& shade) {
+              bool opaque, std::vector<Pixel>& shade) {
   if (const auto* solid = std::get_if<SolidPaint>(&paint)) {
     PaintSolid(row, spans, solid->color);
     return;
   }
-  // Shade each run of touching spans in one go, then blend span by span.
   std::size_t i = 0;
   while (i < spans.size()) {
+    if (opaque && spans[i].level == kFullCoverage) {
+      // Nothing below shows through: the paint goes straight into the target.
+      ShadeSpan(paint, spans[i].x, y, spans[i].length, row + spans[i].x);
+      ++i;
+      continue;
+    }
+    // Shade each run of touching spans in one go, then blend span by span.
     std::size_t end = i + 1;
     while (end < spans.size() && spans[end].x == spans[end - 1].x + spans[end - 1].length) ++end;
     const int x = spans[i].x;

@@ -68,6 +68,7 @@ class Rasterizer {
   std::vector<CoverageGrid> shared_grids_;
   std::vector<char> shared_active_;   // fills that draw anything at all
   std::vector<char> shared_in_band_;  // fills that reach into the current band
+  std::vector<char> shared_opaque_;   // fills whose paint hides what lies below
   std::vector<SharedPixel> shared_row_;  // indexed by target column
   std::vector<int> shared_columns_;      // the columns shared_row_ holds sums for
 };

@@ -38,12 +38,13 @@ void Rasterizer::FillFlat(PixelBuffer& target, const FlatPath& path, FillRule ru
                           const Paint& paint, const RasterOptions& options) {
   if (path.subpaths.empty()) return;
   const RowRange rows = RowsOf(path.bounds, target.height);
+  const bool opaque = IsOpaque(paint);
   for (int band = rows.first; band < rows.end; band += kBandRows) {
     if (!grid_.Reset(BandOf(path.bounds, band), target.width, target.height)) continue;
     grid_.AddPath(path);
     for (int y = grid_.Top(); y < grid_.Bottom(); ++y) {
       grid_.TakeRow(y, rule, options.anti_alias, spans_);
-      if (!spans_.empty()) PaintRow(target.Row(y), y, spans_, paint, shade_);
+      if (!spans_.empty()) PaintRow(target.Row(y), y, spans_, paint, opaque, shade_);
     }
   }
 }

@@ -64,20 +64,31 @@ bool MakeStepper(double u, double v, double du, double dv, int count, FixedStepp
   return true;
 }
 
-void SampleNearest(const PixelBuffer& image, bool repeat, FixedStepper s, int count, Pixel* out) {
-  const int w = image.width, h = image.height;
-  for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
-    out[i] = image.At(Place(s.u >> kFixedShift, w, repeat), Place(s.v >> kFixedShift, h, repeat));
-  }
-}
-
-// Whether every sample of the row, and the neighbour to its right and below, lies inside
-// the image, so that no sample needs wrapping or clamping.
-bool StaysInside(const FixedStepper& s, int count, int w, int h) {
+// Whether every sample of the row lies inside the image, `margin` pixels clear of its
+// right and bottom edges, so that no sample needs wrapping or clamping.
+bool StaysInside(const FixedStepper& s, int count, int w, int h, int margin) {
   long long u_last = s.u + s.du * (count - 1), v_last = s.v + s.dv * (count - 1);
   long long u_lo = std::min(s.u, u_last) >> kFixedShift, u_hi = std::max(s.u, u_last) >> kFixedShift;
   long long v_lo = std::min(s.v, v_last) >> kFixedShift, v_hi = std::max(s.v, v_last) >> kFixedShift;
-  return u_lo >= 0 && v_lo >= 0 && u_hi + 1 < w && v_hi + 1 < h;
+  return u_lo >= 0 && v_lo >= 0 && u_hi + margin < w && v_hi + margin < h;
+}
+
+void SampleNearest(const PixelBuffer& image, bool repeat, FixedStepper s, int count, Pixel* out) {
+  const int w = image.width, h = image.height;
+  if (StaysInside(s, count, w, h, 0)) {
+    if (s.dv == 0) {  // an upright image: the whole row comes from one image row
+      const Pixel* row = image.Row(static_cast<int>(s.v >> kFixedShift));
+      for (int i = 0; i < count; ++i, s.u += s.du) out[i] = row[s.u >> kFixedShift];
+      return;
+    }
+    for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
+      out[i] = image.Row(static_cast<int>(s.v >> kFixedShift))[s.u >> kFixedShift];
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
+    out[i] = image.At(Place(s.u >> kFixedShift, w, repeat), Place(s.v >> kFixedShift, h, repeat));
+  }
 }
 
 void SampleBilinear(const PixelBuffer& image, bool repeat, FixedStepper s, int count,
@@ -88,7 +99,7 @@ void SampleBilinear(const PixelBuffer& image, bool repeat, FixedStepper s, int c
   s.v -= kFixedHalf;
   constexpr int kFactorShift = kFixedShift - 8;  // fractions as factors of 256
   auto factor = [](long long f) { return static_cast<unsigned>((f >> kFactorShift) & 0xFF); };
-  if (StaysInside(s, count, w, h)) {
+  if (StaysInside(s, count, w, h, 1)) {
     for (int i = 0; i < count; ++i, s.u += s.du, s.v += s.dv) {
       const Pixel* p = image.Row(static_cast<int>(s.v >> kFixedShift)) + (s.u >> kFixedShift);
       unsigned fx = factor(s.u);
@@ -127,14 +138,37 @@ void ShadeGradient(const GradientPaint& paint, int x, int y, int count, Pixel* o
   double dr = m.a / size * kLastRatio;
   double r1 = r0 + dr * count;
   if (std::fabs(r0) < kFixedLimit && std::fabs(r1) < kFixedLimit) {
+    // The row falls into at most three runs: padded with the first colour, graded,
+    // padded with the last. Only the graded run needs a lookup per pixel.
     long long step = std::llround(dr * kFixedOne);
     long long r = std::llround(r0 * kFixedOne) + kFixedHalf;  // rounds to the nearest ratio
+    const long long beyond = static_cast<long long>(kGradientTableSize) << kFixedShift;
+    const Pixel first = paint.table[0], last = paint.table[kLastRatio];
     if (step == 0) {
       std::fill(out, out + count, paint.table[std::clamp<long long>(r >> kFixedShift, 0, kLastRatio)]);
       return;
     }
-    for (int i = 0; i < count; ++i, r += step) {
-      out[i] = paint.table[std::clamp<long long>(r >> kFixedShift, 0, kLastRatio)];
+    auto ceil_div = [](long long a, long long b) { return (a + b - 1) / b; };
+    int i = 0;
+    auto pad = [&](long long n, Pixel c) {
+      int k = static_cast<int>(std::min<long long>(n, count - i));
+      std::fill(out + i, out + i + k, c);
+      i += k;
+      r += step * k;
+    };
+    auto grade = [&](long long n) {
+      for (int end = i + static_cast<int>(std::min<long long>(n, count - i)); i < end; ++i, r += step) {
+        out[i] = paint.table[r >> kFixedShift];
+      }
+    };
+    if (step > 0) {
+      if (r < 0) pad(ceil_div(-r, step), first);
+      if (r < beyond) grade(ceil_div(beyond - r, step));
+      pad(count - i, last);
+    } else {
+      if (r >= beyond) pad(ceil_div(r - beyond + 1, -step), last);
+      if (r >= 0) grade(ceil_div(r + 1, -step));
+      pad(count - i, first);
     }
     return;
   }

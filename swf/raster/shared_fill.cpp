@@ -19,6 +19,7 @@ void Rasterizer::FillShared(PixelBuffer& target, std::span<const SharedFill> fil
   const DeviceBox visible{0, 0, static_cast<double>(target.width),
                           static_cast<double>(target.height)};
   shared_active_.assign(fills.size(), false);
+  shared_opaque_.assign(fills.size(), false);
   RowRange all{target.height, 0};
   for (std::size_t i = 0; i < fills.size(); ++i) {
     const SharedFill& f = fills[i];
@@ -28,6 +29,7 @@ void Rasterizer::FillShared(PixelBuffer& target, std::span<const SharedFill> fil
     const RowRange rows = RowsOf(flat.bounds, target.height);
     if (rows.end <= rows.first) continue;
     shared_active_[i] = true;
+    shared_opaque_[i] = IsOpaque(f.paint);
     all = {std::min(all.first, rows.first), std::max(all.end, rows.end)};
   }
   if (shared_row_.size() < static_cast<std::size_t>(target.width)) shared_row_.resize(target.width);
@@ -56,7 +58,8 @@ void Rasterizer::FillShared(PixelBuffer& target, std::span<const SharedFill> fil
             ShareSpan(s.x, y, s, fills[i].paint);
           }
         }
-        if (!full_spans_.empty()) PaintRow(target.Row(y), y, full_spans_, fills[i].paint, shade_);
+        if (!full_spans_.empty()) PaintRow(target.Row(y), y, full_spans_, fills[i].paint, shared_opaque_[i],
+                   shade_);
       }
       ResolveShared(target.Row(y));
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "scene.h"
@@ -76,6 +78,31 @@ TEST(Gradient, RadialRunsWithDistanceFromTheCentre) {
   ExpectColor(b.At(0, 0), kBlue, 0, "corner (padded)");
 }
 
+TEST(Gradient, LinearRatiosMatchTheExactPositionAtEveryPixel) {
+  // A table that spells out its own ratio in red: every pixel shows which ratio it got.
+  GradientPaint paint;
+  for (int i = 0; i < kGradientTableSize; ++i) paint.table[i] = PackPixel(255, i, 0, 0);
+  struct Case { Transform device_to_gradient; };
+  for (Case c : {Case{{300, 0, 0, 300, -16384, 0}},          // runs left to right, pads right
+                 Case{{-700, 0, 0, 1, 20000, 0}},             // right to left, pads both ends
+                 Case{{170.3, 95.1, -88.7, 140.2, -9000, -3000}},  // rotated
+                 Case{{0.001, 0, 900, 0, -16384, 0}},         // along y: rows are constant
+                 Case{{1e7, 0, 0, 1, -5e8, 0}}}) {            // a hard step
+    paint.device_to_gradient = c.device_to_gradient;
+    PixelBuffer b(120, 40);
+    Fill(b, Rectangle(0, 0, 120, 40), FillRule::kNonZero, paint);
+    const Transform& m = c.device_to_gradient;
+    for (int y = 0; y < b.height; ++y) {
+      for (int x = 0; x < b.width; ++x) {
+        double gx = m.a * (x + 0.5) + m.c * (y + 0.5) + m.tx;
+        double ratio = std::clamp((gx + kGradientHalfSize) / (2 * kGradientHalfSize), 0.0, 1.0) * 255;
+        ASSERT_NEAR(RedOf(b.At(x, y)), ratio, 0.51 + 1e-4 * std::abs(m.a) / 300)
+            << x << "," << y << " a=" << m.a;
+      }
+    }
+  }
+}
+
 // A 2 x 2 image: black, white / red, blue.
 PixelBuffer Checker() {
   PixelBuffer image(2, 2);
@@ -96,6 +123,37 @@ TEST(Bitmap, NearestLookupRepeatsOrClampsOutsideTheImage) {
     BitmapPaint paint{&image, Transform{}, c.repeat, false, {}};
     Fill(b, Rectangle(0, 0, 4, 4), FillRule::kNonZero, paint);
     EXPECT_EQ(b.At(c.x, c.y), image.At(c.ix, c.iy)) << c.repeat << " " << c.x << "," << c.y;
+  }
+}
+
+TEST(Bitmap, NearestSamplesMatchTheExactPositionAtEveryPixel) {
+  // An image whose pixels spell out their own coordinates in red and green.
+  PixelBuffer image(40, 30);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) image.At(x, y) = PackPixel(255, x, y, 0);
+  }
+  struct Case { Transform device_to_image; bool repeat; };
+  for (Case c : {Case{{0.37, 0, 0, 0.41, 1.3, 2.1}, false},       // upright, inside
+                 Case{{0.73, 0, 0, 0.61, -9.7, -5.3}, false},      // upright, clamped
+                 Case{{0.73, 0, 0, 0.61, -9.7, -5.3}, true},       // upright, wrapped
+                 Case{{0.5, 0.21, -0.19, 0.45, 12.2, 1.713}, true},  // rotated
+                 Case{{-0.33, 0, 0, 0.29, 39.9, 0.4}, false}}) {   // mirrored
+    BitmapPaint paint{&image, c.device_to_image, c.repeat, false, {}};
+    PixelBuffer b(64, 48);
+    Fill(b, Rectangle(0, 0, 64, 48), FillRule::kNonZero, paint);
+    const Transform& m = c.device_to_image;
+    auto place = [&](double u, int size) {
+      long long i = static_cast<long long>(std::floor(u));
+      if (c.repeat) return static_cast<int>(((i % size) + size) % size);
+      return static_cast<int>(std::clamp<long long>(i, 0, size - 1));
+    };
+    for (int y = 0; y < b.height; ++y) {
+      for (int x = 0; x < b.width; ++x) {
+        Point p = m.Apply({x + 0.5, y + 0.5});
+        ASSERT_EQ(RedOf(b.At(x, y)), place(p.x, image.width)) << x << "," << y;
+        ASSERT_EQ(GreenOf(b.At(x, y)), place(p.y, image.height)) << x << "," << y;
+      }
+    }
   }
 }
 
