@@ -107,6 +107,24 @@ TEST(FormatVectors, Tags) {
   }
 }
 
+TEST(FormatVectors, HeaderFormChangesAfterSixtyTwoBytes) {
+  // FrameLabel (code 43): a name of n characters makes a body of n + 1 bytes.
+  for (std::size_t body : {62u, 63u}) {
+    SCOPED_TRACE(body);
+    Tag label{FrameLabel{std::string(body - 1, 'x')}, 0};
+    auto bytes = WriteTag(label);
+    bool long_form = body > 62;
+    ASSERT_EQ(bytes.size(), body + (long_form ? 6 : 2));
+    std::uint16_t head = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+    EXPECT_EQ(head >> 6, 43);
+    EXPECT_EQ(head & 0x3Fu, long_form ? 0x3Fu : body);
+    if (long_form) {
+      EXPECT_EQ(bytes[2], body);
+    }
+    EXPECT_EQ(ReadMovie(MovieAround(bytes)).tags.at(0), label);
+  }
+}
+
 TEST(FormatVectors, QuarterTurnMatrixNeedsZeroScale) {
   auto bytes = Hex("84 C9 00 00 C0 00 1C D8 E1 F1 80");
   Matrix turn{.a = 0, .b = 1, .c = -1, .d = 0, .tx = 6940, .ty = 3980};
