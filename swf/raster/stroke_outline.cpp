@@ -82,7 +82,7 @@ class OutlineWriter {
 // A normal that points to the right of travel on a y-down screen.
 Point NormalOf(Point d) { return {-d.y, d.x}; }
 
-void Dot(OutlineWriter& w, Point centre) {
+void PenMark(OutlineWriter& w, Point centre) {
   w.Begin();
   w.Arc(centre, {1, 0}, -2 * std::numbers::pi);
   w.End();
@@ -153,7 +153,7 @@ void BuildStrokeOutline(const FlatPath& centre, double width, FlatPath& outline)
     }
     if (points.size() < 2) {
       // A pen set down and lifted again still leaves a round mark.
-      if (!points.empty()) Dot(writer, points[0]);
+      if (!points.empty()) PenMark(writer, points[0]);
       continue;
     }
     if (points.size() == 2) closed = false;  // there and back is the same as a line
