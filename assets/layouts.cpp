@@ -100,7 +100,7 @@ WindowLayout MakeConfiguration() {
   ControlLayout label;
   label.kind = ControlKind::kLabel;
   label.name = u"Label1";
-  label.caption = u"Tovra Screen Savers, 4 Harbour Street, Portside PS1 4TV, Wales";
+  label.caption = kSponsorPostalAddress;
   label.text_colour = kLightPink;
   label.transparent = true;
   label.alignment = Alignment::kCentre;

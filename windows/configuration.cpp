@@ -21,9 +21,12 @@ forms::GlobalForm Configuration{&ConfigurationClass};
 
 namespace configuration {
 
-// Does nothing yet: the work on the About window fills it in (unload the window and
-// release its instance). Until then the window's close box closes it.
-void Command1Click() {}
+// Through the global instance, which is the one the window was shown as. With the
+// window unloaded nothing of the program is left loaded, and so the program ends.
+void Command1Click() {
+  Configuration->Unload();
+  Configuration.Release();
+}
 
 }  // namespace configuration
 }  // namespace tovra::windows
