@@ -68,12 +68,19 @@ int RunWatch(int argc, wchar_t** argv) {
   PROCESS_INFORMATION process = {};
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
-  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0,
-                      nullptr, nullptr, &startup, &process)) {
+  // The program ends with the driver even when the driver itself is ended from outside.
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE,
+                      CREATE_SUSPENDED, nullptr, nullptr, &startup, &process)) {
     PrintLine("error start failed, code " + std::to_string(GetLastError()) + ": " +
               Utf8(program));
     return 4;
   }
+  AssignProcessToJobObject(job, process.hProcess);
+  ResumeThread(process.hThread);
   PrintLine("started pid=" + std::to_string(process.dwProcessId));
   PrintLine("screen width=" + std::to_string(GetSystemMetrics(SM_CXSCREEN)) +
             " height=" + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
@@ -102,6 +109,7 @@ int RunWatch(int argc, wchar_t** argv) {
   GetExitCodeProcess(process.hProcess, &exit_code);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  CloseHandle(job);
   if (stopped_shown) {
     PrintLine("shown ms=" + std::to_string(first_shown_ms));
     return 0;

@@ -75,16 +75,19 @@ std::vector<WindowSeen> Watched::VisibleWindows() const {
 
 namespace {
 
-Watched Watch(const std::vector<std::string>& options, const std::filesystem::path& program,
-              const std::string& arguments, Milliseconds timeout,
-              const std::string& dll_overrides) {
+std::vector<std::string> RunWatchCommand(const std::vector<std::string>& options,
+                                         const std::filesystem::path& program,
+                                         const std::string& arguments, Milliseconds timeout) {
   std::vector<std::string> command = {DriverExe().string(), "run-watch"};
   command.insert(command.end(), options.begin(), options.end());
   command.insert(command.end(), {std::to_string(timeout.count()), WindowsPath(program), arguments});
-  const WineResult result = Wine::Get().Run(command, timeout + kDriverSlack, dll_overrides);
+  return command;
+}
+
+Watched ParseWatched(const std::string& output, const std::string& transcript) {
   Watched watched;
-  watched.transcript = result.Describe();
-  for (const std::string& line : Lines(result.output)) {
+  watched.transcript = transcript;
+  for (const std::string& line : Lines(output)) {
     if (StartsWith(line, "started ")) watched.started = true;
     if (auto window = ParseWindowLine(line)) watched.windows.push_back(*window);
     if (StartsWith(line, "exited ")) {
@@ -108,6 +111,14 @@ Watched Watch(const std::vector<std::string>& options, const std::filesystem::pa
   return watched;
 }
 
+Watched Watch(const std::vector<std::string>& options, const std::filesystem::path& program,
+              const std::string& arguments, Milliseconds timeout,
+              const std::string& dll_overrides) {
+  const WineResult result = Wine::Get().Run(RunWatchCommand(options, program, arguments, timeout),
+                                            timeout + kDriverSlack, dll_overrides);
+  return ParseWatched(result.output, result.Describe());
+}
+
 }  // namespace
 
 Watched RunWatched(const std::filesystem::path& program, const std::string& arguments,
@@ -118,6 +129,33 @@ Watched RunWatched(const std::filesystem::path& program, const std::string& argu
 Watched RunUntilShown(const std::filesystem::path& program, const std::string& arguments,
                       Milliseconds timeout) {
   return Watch({"--stop-when-shown"}, program, arguments, timeout, "");
+}
+
+WatchedRun::WatchedRun(const std::filesystem::path& program, const std::string& arguments,
+                       Milliseconds timeout)
+    : timeout_(timeout),
+      process_(Wine::Get().Start(RunWatchCommand({}, program, arguments, timeout))) {}
+
+WatchedRun::~WatchedRun() { process_->End(); }
+
+bool WatchedRun::WaitUntilShown(const std::string& title, Milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline && process_->Running()) {
+    const std::optional<WindowSeen> window = FindWindowTitled(title);
+    if (window && window->visible) return true;
+  }
+  return false;
+}
+
+bool WatchedRun::Running() {
+  // The driver ends a second or so after the program it watches.
+  return process_->Running() && process_->Output().find("exited ") == std::string::npos;
+}
+
+Watched WatchedRun::Finish() {
+  process_->WaitFor(timeout_ + kDriverSlack);
+  process_->End();
+  return ParseWatched(process_->Output(), process_->Output() + process_->Errors());
 }
 
 std::optional<WindowSeen> FindWindowTitled(const std::string& title) {

@@ -54,6 +54,26 @@ Watched RunWatched(const std::filesystem::path& program, const std::string& argu
 Watched RunUntilShown(const std::filesystem::path& program, const std::string& arguments,
                       Milliseconds timeout);
 
+// RunWatched in the background, for a test that acts on the program while it runs.
+class WatchedRun {
+ public:
+  WatchedRun(const std::filesystem::path& program, const std::string& arguments,
+             Milliseconds timeout);
+  ~WatchedRun();  // ends the driver, and with it the program
+  WatchedRun(const WatchedRun&) = delete;
+  WatchedRun& operator=(const WatchedRun&) = delete;
+
+  // True once a visible top-level window with this title exists.
+  bool WaitUntilShown(const std::string& title, Milliseconds timeout);
+  bool Running();
+  // Waits for the program's end (or the watch timeout) and reports.
+  Watched Finish();
+
+ private:
+  Milliseconds timeout_;
+  std::unique_ptr<ChildProcess> process_;
+};
+
 // The top-level window with this title, if any.
 std::optional<WindowSeen> FindWindowTitled(const std::string& title);
 
