@@ -30,32 +30,6 @@ void TransformInto(const raster::Path& from, const raster::Transform& t, raster:
   for (std::size_t i = 0; i < from.points.size(); ++i) to.points[i] = t.Apply(from.points[i]);
 }
 
-bool SameColorTransform(const raster::ColorTransform& x, const raster::ColorTransform& y) {
-  return x.mult_r == y.mult_r && x.mult_g == y.mult_g && x.mult_b == y.mult_b && x.mult_a == y.mult_a &&
-         x.add_r == y.add_r && x.add_g == y.add_g && x.add_b == y.add_b && x.add_a == y.add_a;
-}
-
-// Swaps a recoloured bitmap paint for a copy of the bitmap with the colour already
-// applied, once the same colour has come back: a colour that changes every frame (a
-// fade) is applied per sample, as recolouring the whole bitmap each frame would cost more.
-void UseRecoloredCopy(raster::BitmapPaint& paint, DrawCache& cache) {
-  if (!paint.image || paint.color.IsIdentity()) return;
-  RecoloredBitmap& entry = cache.recolored[paint.image];
-  if (!SameColorTransform(entry.color, paint.color)) {
-    entry.color = paint.color;
-    entry.uses = 0;
-    entry.pixels = {};
-  }
-  if (entry.uses < 2) ++entry.uses;
-  if (entry.uses < 2) return;
-  if (entry.pixels.pixels.empty()) {
-    entry.pixels = *paint.image;
-    for (raster::Pixel& p : entry.pixels.pixels) p = paint.color.ApplyPremultiplied(p);
-  }
-  paint.image = &entry.pixels;
-  paint.color = {};
-}
-
 class TreeDrawer {
  public:
   TreeDrawer(const Player& player, DrawCache& cache, raster::PixelBuffer& target)
@@ -166,7 +140,7 @@ class TreeDrawer {
       auto paint = mask_mode_ ? raster::Paint{kMaskPaint}
                               : FillPaint(layer.styles->fills[fill.style - 1], world, ct, dictionary_, smooth_bitmaps_);
       if (!paint) continue;
-      if (auto* bitmap = std::get_if<raster::BitmapPaint>(&*paint)) UseRecoloredCopy(*bitmap, cache_);
+      if (auto* bitmap = std::get_if<raster::BitmapPaint>(&*paint)) UseRecoloredCopy(*bitmap, cache_.recolored);
       TransformInto(fill.path, world, cache_.fill_paths[i]);
       cache_.shared_fills.push_back({&cache_.fill_paths[i], raster::FillRule::kEvenOdd, *paint});
     }

@@ -6,23 +6,12 @@
 #include <unordered_map>
 
 #include "swf/player/draw_outline.h"
+#include "swf/player/draw_recolor.h"
 #include "swf/raster/raster.h"
 
 namespace tovra::player {
 
 class Player;
-
-// What drawing keeps between frames: each shape's and glyph's outline, built at its
-// first use (characters never change once loaded), and the rasteriser's and the
-// transformed path's memory, so that a frame allocates next to nothing.
-// A bitmap with a colour transform already applied to every pixel, for a bitmap that
-// keeps the same colour transform from frame to frame: recolouring each sample anew
-// costs more than all the rest of drawing it.
-struct RecoloredBitmap {
-  raster::ColorTransform color;
-  int uses = 0;                   // draws in a row with this colour transform
-  raster::PixelBuffer pixels;     // built at the second use in a row
-};
 
 // The box as it stands after drawing the main timeline's first objects, when those are
 // plain shapes or texts that stay where they are (a movie's background picture): the
@@ -41,9 +30,13 @@ struct Backdrop {
   raster::PixelBuffer pixels;  // taken at the second frame in a row
 };
 
+// What drawing keeps between frames: each shape's and glyph's outline, built at its
+// first use (characters never change once loaded), recoloured bitmaps, the backdrop,
+// and the rasteriser's and the transformed paths' memory, so that a frame allocates
+// next to nothing.
 struct DrawCache {
   std::unordered_map<const swf::Shape*, Outline> outlines;
-  std::unordered_map<const raster::PixelBuffer*, RecoloredBitmap> recolored;
+  RecoloredBitmaps recolored;
   raster::Rasterizer rasterizer;
   raster::Path device_path;
   std::vector<raster::Path> fill_paths;
