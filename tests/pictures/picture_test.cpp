@@ -126,6 +126,9 @@ TEST_P(PictureTest, MatchesReferencePlayer) {
   RecordProperty("mean_difference", std::to_string(d.mean));
 }
 
+// A missing or unreadable case list would otherwise pass by comparing nothing.
+TEST(PictureCases, ListReadable) { EXPECT_FALSE(ReadCases().empty()) << kPictures / "cases.txt"; }
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, PictureTest, testing::ValuesIn(ReadCases()),
                          [](const testing::TestParamInfo<PictureCase>& info) { return info.param.Name(); });
 
