@@ -6,11 +6,13 @@
 
 #include <csignal>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "forms/command_line.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
+#include "forms/win32_movie_host.h"
 #include "system/ansi_text.h"
 
 namespace tovra::forms {
@@ -62,6 +64,7 @@ bool HasButton(const Form& form) {
 struct WindowExtras {
   HBRUSH back_brush = nullptr;
   std::vector<HFONT> fonts;
+  std::vector<std::unique_ptr<MovieHost>> movies;
 };
 
 class Win32Backend final : public Backend {
@@ -194,10 +197,40 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
-// The movie control's place on its window. It lets the mouse through to the window,
-// which watches the mouse itself.
+// A hosted control: the movie control plays its movie here. It lets the mouse through
+// to the window, which watches the mouse itself, and never keeps the keyboard, so that
+// the window hears every key.
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCHITTEST) return HTTRANSPARENT;
+  MovieHost* movie = MovieHost::Of(window);
+  switch (message) {
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    case WM_SETFOCUS:
+      if (HWND parent = GetParent(window)) SetFocus(parent);
+      return 0;
+    case WM_SIZE:
+      if (movie) movie->Resize(LOWORD(lparam), HIWORD(lparam));
+      return 0;
+    case WM_TIMER:
+      if (movie) movie->TimerElapsed();
+      return 0;
+    case WM_ERASEBKGND:
+      if (movie) return movie->EraseBackground(reinterpret_cast<HDC>(wparam));
+      break;
+    case WM_PAINT:
+      if (movie) {
+        PAINTSTRUCT paint;
+        if (HDC dc = BeginPaint(window, &paint)) {
+          movie->Paint(dc, paint.rcPaint);
+          EndPaint(window, &paint);
+        }
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      if (movie) movie->WindowDestroyed();
+      break;
+  }
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
@@ -266,15 +299,14 @@ bool Win32Backend::CreateWindowFor(Form& form) {
     top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   }
 
-  WindowExtras extras;
-  extras.back_brush = CreateSolidBrush(ToColorRef(layout.back_colour));
-  extras_[&form] = extras;
+  HBRUSH back_brush = CreateSolidBrush(ToColorRef(layout.back_colour));
+  extras_[&form].back_brush = back_brush;
   HWND window = CreateWindowExA(ex_style, kFormClassName, system::ToAnsi(layout.title).c_str(),
                                 style, left, top, width, height,
                                 layout.show_in_taskbar ? nullptr : Owner(), nullptr, instance_,
                                 &form);
   if (!window) {
-    DeleteObject(extras.back_brush);
+    DeleteObject(back_brush);
     extras_.erase(&form);
     return false;
   }
@@ -306,6 +338,9 @@ void Win32Backend::CreateControls(Form& form, HWND window, WindowExtras& extras)
                                  nullptr);
     if (!child) continue;
     control.native_handle = reinterpret_cast<std::uintptr_t>(child);
+    if (layout.kind == ControlKind::kHosted && layout.class_name == kMovieControlClass) {
+      extras.movies.push_back(std::make_unique<MovieHost>(child, form.layout().back_colour));
+    }
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     if (layout.font) {
       HDC screen = GetDC(nullptr);
@@ -341,6 +376,9 @@ void Win32Backend::ShowWindowOf(Form& form) {
   auto* window = reinterpret_cast<HWND>(form.native_handle);
   ShowWindow(window, form.State() == WindowState::kMaximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window);
+  if (auto found = extras_.find(&form); found != extras_.end()) {
+    for (auto& movie : found->second.movies) movie->Start();
+  }
   // A window that appears under the pointer hears where the pointer is among its
   // first events. Windows sends that move by itself, Wine at times only much later;
   // queued here, it comes in order on both.
