@@ -28,7 +28,7 @@ TEST_F(SaverTest, EachCommandLineStartsItsRequest) {
     std::string shown;   // the window shown, "" for none
     std::string password_call;
   } cases[] = {
-      {u"", false, false, false, "show Preview", ""},
+      {u"", false, false, false, "", ""},  // no box to show the preview in
       {u"/P 1234", false, false, false, "show Preview", ""},
       {u"/p 1234", true, false, true, "", ""},
       {u"", true, false, true, "", ""},
@@ -55,6 +55,7 @@ TEST_F(SaverTest, EachCommandLineStartsItsRequest) {
       {u"/", false, false, false, "", ""},
       {u" /S", false, false, false, "", ""},
   };
+  system.window_rects[1234] = {0, 0, 152, 112};  // the preview box
   for (const auto& c : cases) {
     SCOPED_TRACE(forms::Narrow(c.command));
     log.clear();
@@ -66,7 +67,7 @@ TEST_F(SaverTest, EachCommandLineStartsItsRequest) {
 
     EXPECT_EQ(RunMain(c.command), c.ends);
     if (c.shown.empty()) {
-      EXPECT_THAT(Lines(log, "create"), IsEmpty());
+      EXPECT_THAT(Lines(log, "show"), IsEmpty());
       EXPECT_EQ(forms::LoadedFormCount(), 0u);
     } else {
       EXPECT_THAT(Lines(log, "show"), ElementsAre(c.shown));
