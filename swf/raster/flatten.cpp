@@ -6,8 +6,11 @@
 namespace tovra::raster {
 namespace {
 
-// A curve needs more lines than this only when it is far larger than any screen.
-constexpr int kMaxCurveSteps = 512;
+// A curve that needs more lines than this is halved first, and the halves that cannot
+// show are dropped to chords: the number of lines follows the visible part of a curve,
+// not its size. Halving stops at the depth limit, where curves are far beyond any screen.
+constexpr int kMaxUniformSteps = 16;
+constexpr int kMaxSplitDepth = 24;
 
 Point Limit(Point p) {
   return {std::clamp(p.x, -kCoordinateLimit, kCoordinateLimit),
@@ -23,11 +26,36 @@ bool Outside(Point a, Point b, Point c, const DeviceBox& box) {
 
 // Uniform steps: the largest distance between a quadratic and a chord over a parameter
 // step h is |p0 - 2 p1 + p2| h^2 / 4.
-int CurveSteps(Point p0, Point p1, Point p2) {
+double CurveSteps(Point p0, Point p1, Point p2) {
   double dx = p0.x - 2 * p1.x + p2.x;
   double dy = p0.y - 2 * p1.y + p2.y;
-  double n = std::ceil(std::sqrt(std::sqrt(dx * dx + dy * dy) / (4 * kFlatnessPx)));
-  return static_cast<int>(std::clamp(n, 1.0, static_cast<double>(kMaxCurveSteps)));
+  return std::max(1.0, std::ceil(std::sqrt(std::sqrt(dx * dx + dy * dy) / (4 * kFlatnessPx))));
+}
+
+Point Mid(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// Appends the curve from s (already in `out`) through control c to e, without s.
+void AddCurve(Point s, Point c, Point e, const DeviceBox& visible, int depth,
+              std::vector<Point>& out) {
+  if (Outside(s, c, e, visible)) {
+    out.push_back(e);
+    return;
+  }
+  double steps = CurveSteps(s, c, e);
+  if (steps > kMaxUniformSteps && depth < kMaxSplitDepth) {
+    Point sc = Mid(s, c), ce = Mid(c, e), m = Mid(sc, ce);
+    AddCurve(s, sc, m, visible, depth + 1, out);
+    AddCurve(m, ce, e, visible, depth + 1, out);
+    return;
+  }
+  const int n = static_cast<int>(std::min(steps, static_cast<double>(kMaxUniformSteps)));
+  for (int i = 1; i < n; ++i) {
+    double t = static_cast<double>(i) / n;
+    double u = 1 - t;
+    out.push_back({u * u * s.x + 2 * u * t * c.x + t * t * e.x,
+                   u * u * s.y + 2 * u * t * c.y + t * t * e.y});
+  }
+  out.push_back(e);
 }
 
 }  // namespace
@@ -75,15 +103,7 @@ bool Flatten(const Path& path, const DeviceBox& visible, FlatPath& out) {
         Point e = take();
         if (!current()) open_subpath({});
         current()->has_segments = true;
-        Point s = out.points.back();
-        int steps = Outside(s, c, e, visible) ? 1 : CurveSteps(s, c, e);
-        for (int i = 1; i < steps; ++i) {
-          double t = static_cast<double>(i) / steps;
-          double u = 1 - t;
-          out.points.push_back({u * u * s.x + 2 * u * t * c.x + t * t * e.x,
-                                u * u * s.y + 2 * u * t * c.y + t * t * e.y});
-        }
-        out.points.push_back(e);
+        AddCurve(out.points.back(), c, e, visible, 0, out.points);
         break;
       }
       case PathVerb::kClose: {

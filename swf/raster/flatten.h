@@ -36,8 +36,9 @@ struct FlatPath {
 };
 
 // Returns false (and leaves `out` empty) when the path holds a non-finite coordinate:
-// such a path is not drawn at all. Curves lying wholly outside `visible` are replaced by
-// their chords, which changes nothing inside it and keeps far-away curves cheap.
+// such a path is not drawn at all. Curves, and parts of curves, lying wholly outside
+// `visible` are replaced by their chords: that changes nothing inside it, and keeps the
+// number of lines to what can show.
 bool Flatten(const Path& path, const DeviceBox& visible, FlatPath& out);
 
 }  // namespace tovra::raster

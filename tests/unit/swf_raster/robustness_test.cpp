@@ -59,6 +59,25 @@ TEST(Robustness, HugeCoordinatesStillCoverWhatIsOnScreen) {
   ExpectValidPixels(c);
 }
 
+TEST(Robustness, HugeCurveIsExactWhereItCrossesTheBuffer) {
+  // One quadratic a million pixels wide: the parabola y = 10 + (x - 20)^2 / 1000, whose
+  // apex touches the buffer. Only the part near the buffer is cut finely, to the usual
+  // tenth of a pixel.
+  const double half = 5e5, rise = half * half / 1000;
+  Path p;
+  p.MoveTo({20 - half, 10 + rise});
+  p.QuadTo({20, 10 - rise}, {20 + half, 10 + rise});
+  p.Close();
+  PixelBuffer b(40, 20);
+  Fill(b, p, FillRule::kNonZero, SolidPaint{kOpaqueWhite});
+  for (int x = 0; x < 40; ++x) {
+    double dx = x + 0.5 - 20;
+    EXPECT_NEAR(testing::CoverageAt(b, x, 10), 1 - (dx * dx + 1.0 / 12) / 1000, kFlatnessPx) << x;
+    EXPECT_EQ(b.At(x, 9), kTransparent) << x;
+    EXPECT_EQ(b.At(x, 11), kOpaqueWhite) << x;
+  }
+}
+
 TEST(Robustness, DegeneratePathsAndBuffers) {
   PixelBuffer b(8, 8);
   Path truncated;  // verbs without their points read the origin
