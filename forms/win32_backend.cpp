@@ -148,8 +148,14 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     }
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED) {
-        const int index = LOWORD(wparam) - kFirstControlId;
-        if (index >= 0 && index < static_cast<int>(form->controls().size())) {
+        int index = LOWORD(wparam) - kFirstControlId;
+        // Enter comes from the dialog keyboard as IDOK, since no button of ours is a
+        // default button: it presses the button that has the focus.
+        if (HWND focus = GetFocus(); LOWORD(wparam) == IDOK && focus && IsChild(window, focus)) {
+          index = GetDlgCtrlID(focus) - kFirstControlId;
+        }
+        if (index >= 0 && index < static_cast<int>(form->controls().size()) &&
+            form->controls()[index].layout().kind == ControlKind::kButton) {
           form->RaiseClick(form->controls()[index].layout().name);
         }
       }
