@@ -25,11 +25,19 @@ bool Outside(Point a, Point b, Point c, const DeviceBox& box) {
 }
 
 // Uniform steps: the largest distance between a quadratic and a chord over a parameter
-// step h is |p0 - 2 p1 + p2| h^2 / 4.
-double CurveSteps(Point p0, Point p1, Point p2) {
+// step 1/n is |p0 - 2 p1 + p2| / (4 n^2). Returns kMaxUniformSteps + 1 for "more than
+// kMaxUniformSteps"; counting up keeps square roots out of the per-glyph work.
+int CurveSteps(Point p0, Point p1, Point p2) {
   double dx = p0.x - 2 * p1.x + p2.x;
   double dy = p0.y - 2 * p1.y + p2.y;
-  return std::max(1.0, std::ceil(std::sqrt(std::sqrt(dx * dx + dy * dy) / (4 * kFlatnessPx))));
+  double bend_squared = dx * dx + dy * dy;
+  int n = 1;
+  while (n <= kMaxUniformSteps) {
+    double reach = 4 * kFlatnessPx * n * n;
+    if (reach * reach >= bend_squared) break;
+    ++n;
+  }
+  return n;
 }
 
 Point Mid(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
@@ -41,14 +49,14 @@ void AddCurve(Point s, Point c, Point e, const DeviceBox& visible, int depth,
     out.push_back(e);
     return;
   }
-  double steps = CurveSteps(s, c, e);
+  const int steps = CurveSteps(s, c, e);
   if (steps > kMaxUniformSteps && depth < kMaxSplitDepth) {
     Point sc = Mid(s, c), ce = Mid(c, e), m = Mid(sc, ce);
     AddCurve(s, sc, m, visible, depth + 1, out);
     AddCurve(m, ce, e, visible, depth + 1, out);
     return;
   }
-  const int n = static_cast<int>(std::min(steps, static_cast<double>(kMaxUniformSteps)));
+  const int n = std::min(steps, kMaxUniformSteps);
   for (int i = 1; i < n; ++i) {
     double t = static_cast<double>(i) / n;
     double u = 1 - t;
