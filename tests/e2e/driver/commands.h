@@ -19,4 +19,18 @@ int HoldWindow(int argc, wchar_t** argv);
 // window-info TITLE: reports the top-level window with TITLE, or "absent".
 int WindowInfo(int argc, wchar_t** argv);
 
+// preview-box WIDTH HEIGHT: shows a dialog with a child "preview box" of that outer size
+// (with a border) and prints "ready box=DECIMAL_HANDLE inner=X,Y window ...". The box
+// is destroyed when it gets WM_CLOSE; the dialog stays until the driver is ended.
+int PreviewBox(int argc, wchar_t** argv);
+
+// children HWND: a "child client=L,T,R,B window ..." line for each direct child window.
+int Children(int argc, wchar_t** argv);
+
+// client-info TITLE: "top client=L,T,R,B window ..." for the top-level window with TITLE.
+int ClientInfo(int argc, wchar_t** argv);
+
+// close-window HWND: posts WM_CLOSE to the window.
+int PostClose(int argc, wchar_t** argv);
+
 }  // namespace tovra::e2e
