@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "child_process.h"
 #include "display.h"
 #include "driver.h"
 #include "saver_fixture.h"
@@ -22,6 +25,8 @@ constexpr Milliseconds kShowTimeout{20000};
 constexpr Milliseconds kPictureTimeout{15000};
 constexpr Milliseconds kPollPeriod{250};
 constexpr Milliseconds kApart{1000};
+// Past loading and the first picture, had there been one.
+constexpr Milliseconds kSettle{3000};
 
 // The control's box at 96 dots per inch, 545 x 369 pixels centred on the screen; the
 // 550 x 400 stage shown whole inside it, 369/400 of its size, leaves about 19 pixels
@@ -83,6 +88,19 @@ long PixelsChanged(const ScreenPicture& before, const ScreenPicture& after, cons
   return changed;
 }
 
+// Spoils the movie inside a copy of the saver: the stored state's stream starts with
+// "fUfU" and the movie's byte count; the SWF signature that follows is overwritten.
+void DamageEmbeddedMovie(const std::filesystem::path& scr) {
+  std::string bytes = ReadFile(scr);
+  auto stream = bytes.find("fUfU");  // the same four bytes may stand in the code too
+  while (stream != std::string::npos && bytes.compare(stream + 8, 3, "FWS") != 0) {
+    stream = bytes.find("fUfU", stream + 1);
+  }
+  ASSERT_NE(stream, std::string::npos) << "no movie inside " << scr;
+  bytes[stream + 8] = 'X';
+  std::ofstream(scr, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 using MovieOnTheSaver = SaverUnderWine;
 
 TEST_F(MovieOnTheSaver, PlaysCentredInBlackUntilAKeyIsPressed) {
@@ -124,6 +142,26 @@ TEST_F(MovieOnTheSaver, PlaysCentredInBlackUntilAKeyIsPressed) {
   PressKey("space");
   const Watched watched = saver.Finish();
   EXPECT_TRUE(watched.ended) << "a key press did not end the saver\n" << watched.transcript;
+}
+
+TEST_F(MovieOnTheSaver, ADamagedMovieLeavesABlackScreenAndTheSaverWorks) {
+  DamageEmbeddedMovie(scr_);
+  if (HasFatalFailure()) return;
+  MovePointer(10, 10);
+  WatchedRun saver(scr_, "/S", kRunTimeout);
+  ASSERT_TRUE(saver.WaitUntilShown("Tovra", kShowTimeout)) << saver.Finish().transcript;
+  std::this_thread::sleep_for(kSettle);
+
+  const ScreenPicture screen = TakeScreenPicture();
+  screen.Save(folder_ / "screen.ppm");
+  EXPECT_EQ(NotBlackOutside(screen, Box{}), "") << "not all black";
+  EXPECT_TRUE(saver.Running()) << saver.Finish().transcript;
+
+  PressKey("space");
+  const Watched watched = saver.Finish();
+  EXPECT_TRUE(watched.ended) << "a key press did not end the saver\n" << watched.transcript;
+  EXPECT_EQ(watched.VisibleWindows().size(), 1u) << "another window (an error box?)\n"
+                                                 << watched.transcript;
 }
 
 }  // namespace
