@@ -30,7 +30,8 @@ TickPlan PlanTicks(double elapsed_seconds, double frames_per_second, std::int64_
 
   const double next_due_seconds = static_cast<double>(plan.ticks_counted + 1) / frames_per_second;
   const double wait = std::ceil((next_due_seconds - elapsed_seconds) * kMillisecondsPerSecond);
-  plan.wait_milliseconds = static_cast<std::uint32_t>(std::clamp(wait, 1.0, kLongestWaitMilliseconds));
+  plan.wait_milliseconds =
+      static_cast<std::uint32_t>(std::clamp(wait, 1.0, kLongestWaitMilliseconds));
   return plan;
 }
 

@@ -11,8 +11,8 @@ namespace tovra::forms {
 inline constexpr int kMaxCatchUpTicks = 3;
 
 struct TickPlan {
-  int ticks = 0;                     // advance the movie this many times now
-  std::int64_t ticks_counted = 0;    // ticks accounted for since the start, skipped included
+  int ticks = 0;                        // advance the movie this many times now
+  std::int64_t ticks_counted = 0;       // ticks accounted for since the start, skipped included
   std::uint32_t wait_milliseconds = 0;  // until the next tick is due; at least 1
 };
 

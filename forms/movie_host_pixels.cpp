@@ -8,7 +8,8 @@ namespace {
 // A channel of premultiplied `over` laid on an opaque `under`; clamped, as a damaged
 // pixel may hold more colour than its alpha allows.
 std::uint8_t Over(std::uint8_t over, std::uint8_t under, unsigned see_through) {
-  return static_cast<std::uint8_t>(std::min(255u, unsigned{over} + raster::MulDiv255(under, see_through)));
+  return static_cast<std::uint8_t>(
+      std::min(255u, unsigned{over} + raster::MulDiv255(under, see_through)));
 }
 
 }  // namespace

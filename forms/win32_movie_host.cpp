@@ -13,7 +13,8 @@ constexpr char kStoredStateResource[] = "SWFLASH";
 constexpr UINT_PTR kTickTimer = 1;
 constexpr WORD kDibBitsPerPixel = 32;
 // The player's pixels go to the DIB word for word.
-static_assert(sizeof(DibPixel) * 8 == kDibBitsPerPixel && sizeof(raster::Pixel) == sizeof(DibPixel));
+static_assert(sizeof(DibPixel) * 8 == kDibBitsPerPixel &&
+              sizeof(raster::Pixel) == sizeof(DibPixel));
 
 // The stored state inside this executable; empty when there is none.
 std::span<const std::uint8_t> StoredState() {

@@ -17,7 +17,8 @@
 namespace tovra::forms {
 
 // The class name by which a window layout asks for the movie control.
-inline constexpr std::u16string_view kMovieControlClass = u"ShockwaveFlashObjectsCtl.ShockwaveFlash";
+inline constexpr std::u16string_view kMovieControlClass =
+    u"ShockwaveFlashObjectsCtl.ShockwaveFlash";
 
 class MovieHost {
  public:

@@ -89,9 +89,10 @@ TEST_F(SaverCpu, TenSecondsOfTheMovie) {
     const char* name;
     std::optional<pid_t> pid;
     double before = 0.0;
-  } measured[] = {{"Tovra.scr", scr},
-                  {"wineserver", wineserver},
-                  {"Xvfb", xvfb_pid.empty() ? std::nullopt : std::optional<pid_t>(std::stoi(xvfb_pid))}};
+  } measured[] = {
+      {"Tovra.scr", scr},
+      {"wineserver", wineserver},
+      {"Xvfb", xvfb_pid.empty() ? std::nullopt : std::optional<pid_t>(std::stoi(xvfb_pid))}};
   for (auto& process : measured) {
     if (process.pid) process.before = CpuSeconds(*process.pid);
   }

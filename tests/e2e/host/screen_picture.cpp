@@ -21,7 +21,9 @@ constexpr int kMaxChannel = 255;
 
 Rgb ScreenPicture::At(int x, int y) const {
   const std::size_t at = (static_cast<std::size_t>(y) * width + x) * kBytesPerPixel;
-  const auto byte = [&](std::size_t i) { return static_cast<int>(static_cast<unsigned char>(rgb[i])); };
+  const auto byte = [&](std::size_t i) {
+    return static_cast<int>(static_cast<unsigned char>(rgb[i]));
+  };
   return Rgb{byte(at), byte(at + 1), byte(at + 2)};
 }
 
