@@ -29,6 +29,8 @@ constexpr Milliseconds kToolTimeout{30000};
 constexpr Milliseconds kEndsWithBox{5000};
 constexpr Milliseconds kPoll{200};
 constexpr int kBoxWidth = 152, kBoxHeight = 112;
+// The label's stored place in the preview, in pixels at 15 twips to a pixel.
+constexpr long kLabelLeft = 16, kLabelTop = 56, kLabelWidth = 113, kLabelHeight = 17;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -146,6 +148,16 @@ TEST_F(PreviewUnderWine, StandsInTheBoxAtItsOuterSizeAndEndsWhenTheBoxIsDestroye
                                       box.inner_left() + kBoxWidth, box.inner_top() + kBoxHeight}));
   EXPECT_EQ(child->client, child->window.rect) << "the preview has no border";
   EXPECT_EQ(child->window.title, "");
+  // The sponsor's address keeps its stored place in the preview, whatever the box's size.
+  const auto labels = ChildrenOf(child->window.hwnd);
+  ASSERT_TRUE(labels.has_value());
+  ASSERT_EQ(labels->size(), 1u);
+  const Rect& preview_rect = child->window.rect;
+  EXPECT_EQ(labels->front().window.rect,
+            (Rect{preview_rect.left + kLabelLeft, preview_rect.top + kLabelTop,
+                  preview_rect.left + kLabelLeft + kLabelWidth,
+                  preview_rect.top + kLabelTop + kLabelHeight}));
+  EXPECT_EQ(labels->front().window.title, "tovra.fun.example");
   EXPECT_TRUE(preview.Running());
 
   box.Close();
