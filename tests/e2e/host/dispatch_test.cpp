@@ -85,5 +85,14 @@ TEST_F(Dispatch, SaverRequestLeavesRunningSaverAlone) {
       << "the running saver's window got: " << ::testing::PrintToString(running_saver.Touches());
 }
 
+TEST_F(Dispatch, PreviewRequestEndsAtOnceWhileAnotherInstanceRuns) {
+  WatchedRun running_saver(scr_, "/S", kWatchTimeout);
+  ASSERT_TRUE(running_saver.WaitUntilShown("Tovra", kWatchTimeout))
+      << running_saver.Finish().transcript;
+
+  ExpectEndedAtOnceWithNoWindow(RunWatched(scr_, "/P 1234", kWatchTimeout));
+  EXPECT_TRUE(running_saver.Running());
+}
+
 }  // namespace
 }  // namespace tovra::e2e
