@@ -15,8 +15,9 @@ namespace {
 
 bool RigIsUp() {
   const std::string pid = ReadFile(kRigState / "xvfb.pid");
-  return !ReadFile(kRigState / "display").empty() && !pid.empty() &&
-         kill(std::stoi(pid), 0) == 0;
+  const long number = std::strtol(pid.c_str(), nullptr, 10);
+  return !ReadFile(kRigState / "display").empty() && number > 0 &&
+         kill(static_cast<pid_t>(number), 0) == 0;
 }
 
 int RunRigScript(const char* name, const std::string& arguments = "") {
