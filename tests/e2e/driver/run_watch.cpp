@@ -29,11 +29,18 @@ BOOL CALLBACK Collect(HWND hwnd, LPARAM param) {
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
   if (pid != watch->pid) return TRUE;
-  bool visible = IsWindowVisible(hwnd) != FALSE;
+  const bool visible = IsWindowVisible(hwnd) != FALSE;
   auto [it, is_new] = watch->windows.try_emplace(hwnd);
   if (is_new || visible) {
-    it->second.line = WindowLine(hwnd);
-    it->second.was_visible = it->second.was_visible || visible;
+    const std::string line = WindowLine(hwnd);
+    // A window that goes away while it is read gives a line of zeros, which must not
+    // hide what was seen of it before: keep the line only if nothing changed meanwhile.
+    DWORD pid_after = 0;
+    GetWindowThreadProcessId(hwnd, &pid_after);
+    if (pid_after == watch->pid && (IsWindowVisible(hwnd) != FALSE) == visible) {
+      it->second.line = line;
+      it->second.was_visible = it->second.was_visible || visible;
+    }
   }
   watch->shown = watch->shown || visible;
   return TRUE;
@@ -103,7 +110,9 @@ int RunWatch(int argc, wchar_t** argv) {
     }
   }
   const long long elapsed = MillisecondsSince(start);
-  for (const auto& [hwnd, seen] : watch.windows) PrintLine(seen.line);
+  for (const auto& [hwnd, seen] : watch.windows) {
+    if (!seen.line.empty()) PrintLine(seen.line);
+  }
 
   DWORD exit_code = 0;
   GetExitCodeProcess(process.hProcess, &exit_code);
