@@ -70,12 +70,14 @@ Playback::Playback(const Dictionary& dictionary, bool play, bool loop)
 
 void Playback::Start() {
   changed_ = true;
+  work_left_ = kMaxWorkPerTick;
   ExecuteFrame(root_, 1);
   RunActions();
 }
 
 void Playback::Tick() {
   changed_ = false;
+  work_left_ = kMaxWorkPerTick;
   AdvanceTree(root_);
   RunActions();
 }
@@ -113,6 +115,7 @@ void Playback::QueueActions(Timeline& timeline, int frame) {
 // no instance is created and nothing counts as a visible change.
 void Playback::ApplyDisplayTag(const Timeline& owner, DisplayList& list, const swf::Tag& tag,
                                int frame, bool live) {
+  if (!Spend()) return;
   if (const auto* remove = std::get_if<swf::RemoveObject>(&tag.body)) {
     auto it = list.find(remove->depth);
     if (it != list.end()) Remove(list, it, live);
@@ -173,6 +176,7 @@ void Playback::Instantiate(const Timeline& owner, DisplayObject& object) {
   const TimelineDefinition* sprite = dictionary_.FindSprite(object.character_id);
   if (sprite == nullptr) return;
   if (owner.nesting + 1 > kMaxNesting || live_instances_ >= kMaxSpriteInstances) return;
+  if (!Spend()) return;
   object.timeline = std::make_unique<Timeline>();
   object.timeline->definition = sprite;
   object.timeline->nesting = owner.nesting + 1;
@@ -239,24 +243,27 @@ void Playback::Rebuild(Timeline& timeline, int target) {
   }
 }
 
+bool Playback::Spend() {
+  if (work_left_ == 0) return false;
+  --work_left_;
+  return true;
+}
+
 void Playback::RunActions() {
-  std::size_t budget = kMaxActionsPerTick;
   // Go-tos append their target frame's actions: they run in this same pass.
-  for (std::size_t i = 0; i < queue_.size() && budget > 0; ++i) {
+  for (std::size_t i = 0; i < queue_.size() && work_left_ > 0; ++i) {
     QueuedActions entry = queue_[i];
-    if (entry.timeline != nullptr) RunActionList(*entry.timeline, *entry.actions, budget);
+    if (entry.timeline != nullptr) RunActionList(*entry.timeline, *entry.actions);
   }
   queue_.clear();
 }
 
-void Playback::RunActionList(Timeline& timeline, const swf::DoAction& list,
-                             std::size_t& budget) {
+void Playback::RunActionList(Timeline& timeline, const swf::DoAction& list) {
   // Actions aimed at another timeline (SetTarget) are not supported: rather than
   // apply them to the wrong one, they are passed over until the target is reset.
   bool elsewhere = false;
   for (const swf::Action& action : list.actions) {
-    if (budget == 0) return;
-    --budget;
+    if (!Spend()) return;
     if (action.code == kSetTarget) {
       elsewhere = !StringArgument(action).empty();
       continue;

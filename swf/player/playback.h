@@ -10,12 +10,14 @@
 
 namespace tovra::player {
 
-// A damaged movie (a sprite that places itself, frames that jump to each other)
-// must not exhaust the stack, the memory or the tick; these bound it far above
-// what any real movie does.
+// A damaged movie (a sprite that places itself, sprites that replace each other
+// as they are created, frames that jump to each other) must not exhaust the
+// stack, the memory or the tick; these bound it far above what any real movie
+// does. The work of a tick counts display tags applied, instances created and
+// actions run; once it is spent, the rest of that tick's work is dropped.
 constexpr int kMaxNesting = 32;
 constexpr std::size_t kMaxSpriteInstances = 10000;
-constexpr std::size_t kMaxActionsPerTick = 100000;
+constexpr std::size_t kMaxWorkPerTick = 50000;
 
 class Playback {
  public:
@@ -53,13 +55,15 @@ class Playback {
   void GoTo(Timeline& timeline, int target);
   void Rebuild(Timeline& timeline, int target);
   void RunActions();
-  void RunActionList(Timeline& timeline, const swf::DoAction& list, std::size_t& budget);
+  void RunActionList(Timeline& timeline, const swf::DoAction& list);
+  bool Spend();
 
   const Dictionary& dictionary_;
   const bool loop_;
   Timeline root_;
   std::vector<QueuedActions> queue_;
   std::size_t live_instances_ = 0;
+  std::size_t work_left_ = 0;
   bool changed_ = false;
 };
 

@@ -158,6 +158,10 @@ TEST(Timeline, DamagedMoviesStayBounded) {
   Player self = Player::FromMovie(MovieOf({Sprite(10, {{Place(1, 10)}, {}})}, {{Place(1, 10)}}));
   Player twice =
       Player::FromMovie(MovieOf({Sprite(10, {{Place(1, 10), Place(2, 10)}})}, {{Place(1, 10)}}));
+  // A sprite that places itself and at once replaces that instance by a new one:
+  // each level does twice the work of the one below, 2^32 creations unbounded.
+  Player churn =
+      Player::FromMovie(MovieOf({Sprite(10, {{Place(1, 10), Place(1, 10)}})}, {{Place(1, 10)}}));
   // Frames that jump to each other for ever within one tick.
   Player ping_pong = Player::FromMovie(MovieOf(
       {}, {{Actions({GotoFrame(1), Simple(swf::action::kPlay)})},
@@ -165,6 +169,7 @@ TEST(Timeline, DamagedMoviesStayBounded) {
   for (int i = 0; i < 3; ++i) {
     self.Advance();
     twice.Advance();
+    churn.Advance();
     ping_pong.Advance();
   }
   int depth = 0;
