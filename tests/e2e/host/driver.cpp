@@ -27,6 +27,12 @@ std::string Field(std::string_view line, std::string_view key) {
   return std::string(line.substr(begin, end == std::string_view::npos ? end : end - begin));
 }
 
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+}  // namespace
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -36,12 +42,6 @@ std::vector<std::string> Lines(const std::string& text) {
   }
   return lines;
 }
-
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
-}  // namespace
 
 void PrintTo(const Rect& rect, std::ostream* out) {
   *out << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";

@@ -92,4 +92,7 @@ class HeldWindow {
   WindowSeen window_;
 };
 
+// The lines of a program's output, without their carriage returns.
+std::vector<std::string> Lines(const std::string& text);
+
 }  // namespace tovra::e2e

@@ -32,16 +32,6 @@ constexpr int kBoxWidth = 152, kBoxHeight = 112;
 // The label's stored place in the preview, in pixels at 15 twips to a pixel.
 constexpr long kLabelLeft = 16, kLabelTop = 56, kLabelWidth = 113, kLabelHeight = 17;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // A "key=L,T,R,B" or "key=X,Y" field of a driver line.
 Rect RectField(const std::string& line, const std::string& key) {
   Rect rect;
