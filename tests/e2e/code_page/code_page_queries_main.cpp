@@ -10,23 +10,10 @@
 #include <cwchar>
 #include <string>
 
+#include "code_page/escaped_text.h"
 #include "saver/code_page.h"
 
 namespace {
-
-std::string Escaped(const std::u16string& text) {
-  std::string out;
-  for (char16_t unit : text) {
-    if (unit >= 0x20 && unit < 0x7f && unit != u'\\') {
-      out += static_cast<char>(unit);
-    } else {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(unit));
-      out += code;
-    }
-  }
-  return out;
-}
 
 std::u16string Utf16(const wchar_t* text) {  // wchar_t is UTF-16 on Windows
   return std::u16string(reinterpret_cast<const char16_t*>(text), std::wcslen(text));
@@ -49,7 +36,7 @@ int wmain(int argc, wchar_t** argv) {
     const auto root = static_cast<std::uint32_t>(std::wcstoul(argv[i], nullptr, 16));
     const std::u16string text =
         tovra::CodePage::ReadRegistryText(root, Utf16(argv[i + 1]), Utf16(argv[i + 2]));
-    std::printf("text=%s\n", Escaped(text).c_str());
+    std::printf("text=%s\n", tovra::e2e::Escaped(text).c_str());
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "code_page/escaped_text.h"
 #include "paths.h"
 #include "wine.h"
 
@@ -16,21 +17,6 @@ namespace {
 constexpr char kKey[] = "Software\\TovraE2E";
 constexpr char kHkcu[] = "80000001";
 constexpr Milliseconds kReaderTimeout{30000};
-
-// The reader prints each result with every code unit outside printable ASCII as \uXXXX.
-std::string Escaped(const std::u16string& text) {
-  std::string out;
-  for (char16_t unit : text) {
-    if (unit >= 0x20 && unit < 0x7f && unit != '\\') {
-      out += static_cast<char>(unit);
-    } else {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(unit));
-      out += code;
-    }
-  }
-  return out;
-}
 
 class CodePageQueries : public ::testing::Test {
  protected:
